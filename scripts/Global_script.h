@@ -1,0 +1,17 @@
+// The service hub through which components reach each other, and the base class of most of them.
+#pragma once
+
+#include "scripts/Prelude.h"
+
+namespace hearthmere {
+
+class Global_script : public Component {
+ public:
+  // ---- The hub and its look-ups (Global_script.cpp)
+
+  // ---- Resetting a game (Global_script.CleanUp.cpp)
+
+  // ---- Word tables (Global_script.Words.cpp)
+};
+
+}  // namespace hearthmere
