@@ -1,0 +1,44 @@
+/// The store's place on disk: holds the folder's lock and decides what becomes of a damaged file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/store/Database.h"
+
+namespace platform::store {
+
+/// A data folder, held by one instance at a time. Only Store uses it.
+class StoreFolder {
+ public:
+  /// Touches nothing yet.
+  explicit StoreFolder(const std::filesystem::path& folder);
+  StoreFolder(const StoreFolder&) = delete;
+  StoreFolder& operator=(const StoreFolder&) = delete;
+  /// Releases the lock.
+  ~StoreFolder();
+
+  /// Locks the folder and reads all that is readable. Returns a sentence on what went wrong, or "".
+  /// Throws StoreError if the folder or its file is in use.
+  std::string Load(const EntrySink& sink);
+  /// Gets ready for Write(). True if the file starts out empty and needs every entry. Throws on failure.
+  bool PrepareWrite();
+  /// Writes all changes, or none and throws.
+  void Write(std::span<const Change> changes);
+
+ private:
+  void Lock();
+  std::string Recover(const std::string& reason, const EntrySink& sink);
+  std::filesystem::path SetFileAside();
+
+  std::filesystem::path folder_;
+  std::filesystem::path file_;
+  int lock_ = -1;
+  /// A file that was not read whole is never written to.
+  bool trusted_ = false;
+  std::optional<Database> database_;
+};
+
+}  // namespace platform::store

@@ -1,0 +1,224 @@
+/// The store keeps what it is given, whatever happens to its file, its disk or its process.
+#include "platform/store/Store.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKeys = 3000;
+constexpr size_t kPage = 4096;
+
+std::string Key(int index) { return "Tile" + std::to_string(index); }
+
+void Fill(Store& store, int value) {
+  for (int i = 0; i < kKeys; ++i) store.SetInt(Key(i), value);
+}
+
+int Count(const Store& store, int value) {
+  int count = 0;
+  for (int i = 0; i < kKeys; ++i) count += store.GetInt(Key(i), -1) == value;
+  return count;
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+/// Saves while no file may grow beyond two pages, as on a full disk.
+bool SaveOnFullDisk(Store& store) {
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{2 * kPage, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const bool saved = store.Save();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  return saved;
+}
+
+class StoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = fs::temp_directory_path() / "hearthmere-store-XXXXXX";
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    root_ = name;
+    folder_ = root_ / "data";
+    file_ = folder_ / "hearthmere.db";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void SaveFilled(int value) {
+    Store store(folder_);
+    Fill(store, value);
+    ASSERT_TRUE(store.Save());
+  }
+
+  fs::path root_, folder_, file_;
+};
+
+TEST_F(StoreTest, SavedValuesComeBackWithTheirTypes) {
+  const std::string text = std::string("마을'); --\n") + '\0' + "end";
+  {
+    Store store(folder_);
+    store.SetInt("int", INT_MIN);
+    store.SetFloat("float", 0.1f);
+    store.SetInt("whole float", 2);
+    store.SetString(text, text);
+    store.SetString("digits", "12");
+    store.SetString("empty", "");
+    store.SetInt("deleted", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetFloat("whole float", 2.0f);
+    store.DeleteKey("deleted");
+    ASSERT_TRUE(store.Save());
+    store.SetInt("unsaved", 1);
+  }
+  const Store store(folder_);
+  EXPECT_EQ(store.OpeningNotice(), "");
+  EXPECT_EQ(store.GetInt("int"), INT_MIN);
+  EXPECT_EQ(store.GetFloat("float"), 0.1f);
+  EXPECT_EQ(store.GetFloat("whole float"), 2.0f);
+  EXPECT_EQ(store.GetString(text), text);
+  EXPECT_EQ(store.GetString("empty", "fallback"), "");
+  EXPECT_EQ(store.GetInt("digits", 7), 7);
+  EXPECT_EQ(store.GetInt("whole float", 7), 7);
+  EXPECT_EQ(store.GetString("int", "fallback"), "fallback");
+  EXPECT_FALSE(store.HasKey("deleted"));
+  EXPECT_FALSE(store.HasKey("unsaved"));
+}
+
+TEST_F(StoreTest, DeleteAllKeepsOnlyWhatIsSetAfterIt) {
+  SaveFilled(1);
+  {
+    Store store(folder_);
+    store.DeleteAll();
+    store.SetInt(Key(5), 1);
+    ASSERT_TRUE(store.Save());
+  }
+  EXPECT_EQ(Count(Store(folder_), 1), 1);
+}
+
+TEST_F(StoreTest, OnlyRealChangesAreWrittenAndAFailedSaveIsTriedAgain) {
+  SaveFilled(1);
+  {
+    Store store(folder_);
+    store.DeleteAll();
+    Fill(store, 1);
+    EXPECT_TRUE(SaveOnFullDisk(store));
+    Fill(store, 2);
+    store.DeleteKey(Key(0));
+    EXPECT_FALSE(SaveOnFullDisk(store));
+    EXPECT_NE(store.LastError(), "");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.LastError(), "");
+  }
+  const Store store(folder_);
+  EXPECT_EQ(Count(store, 2), kKeys - 1);
+  EXPECT_FALSE(store.HasKey(Key(0)));
+}
+
+TEST_F(StoreTest, RunsWithoutAUsableFolderAndSavesOnceThereIsOne) {
+  std::ofstream(folder_) << "a file in the folder's place";
+  {
+    Store store(folder_);
+    EXPECT_NE(store.OpeningNotice(), "");
+    Fill(store, 1);
+    EXPECT_FALSE(store.Save());
+    fs::remove(folder_);
+    EXPECT_TRUE(store.Save());
+  }
+  EXPECT_EQ(Count(Store(folder_), 1), kKeys);
+}
+
+TEST_F(StoreTest, ADamagedFileIsKeptAndItsReadableEntriesAreCarriedOver) {
+  SaveFilled(7);
+  const std::string whole = ReadBytes(file_);
+  const struct {
+    const char* name;
+    std::string bytes;
+    int least_rescued;
+  } cases[] = {
+      {"no database", "Dear diary", 0},
+      {"one byte", whole.substr(0, 1), 0},
+      {"cut in half", whole.substr(0, whole.size() / 2), kKeys / 4},
+      {"last byte missing", whole.substr(0, whole.size() - 1), kKeys * 3 / 4},
+      {"an early page lost", std::string(whole).replace(3 * kPage, kPage, kPage, 'x'), kKeys * 3 / 4},
+  };
+  int number = 0;
+  for (const auto& [name, bytes, least_rescued] : cases) {
+    SCOPED_TRACE(name);
+    std::ofstream(file_, std::ios::binary) << bytes;
+    const std::string kept = "hearthmere.db.damaged-" + std::to_string(++number);
+    EXPECT_NE(Store(folder_).OpeningNotice().find(kept), std::string::npos);
+    EXPECT_TRUE(ReadBytes(folder_ / kept) == bytes);
+    const Store reopened(folder_);
+    EXPECT_EQ(reopened.OpeningNotice(), "");
+    EXPECT_GE(Count(reopened, 7), least_rescued);
+    EXPECT_EQ(Count(reopened, 7) + Count(reopened, -1), kKeys);
+  }
+}
+
+TEST_F(StoreTest, ASecondInstanceIsRefusedWhileTheFirstRuns) {
+  {
+    const Store first(folder_);
+    EXPECT_THROW(Store{folder_}, StoreError);
+  }
+  EXPECT_NO_THROW(Store{folder_});
+}
+
+[[noreturn]] void SaveForEver(const fs::path& folder, int started) {
+  Store store(folder);
+  if (write(started, "!", 1) != 1) _exit(1);
+  while (true) {
+    Fill(store, store.GetInt(Key(0)) + 1);
+    if (!store.Save()) _exit(1);
+  }
+}
+
+void KillWhileSaving(const fs::path& folder, int microseconds) {
+  int started[2];
+  ASSERT_EQ(pipe(started), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) SaveForEver(folder, started[1]);
+  close(started[1]);
+  char sign = 0;
+  EXPECT_EQ(read(started[0], &sign, 1), 1);
+  close(started[0]);
+  usleep(microseconds);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+TEST_F(StoreTest, AKillDuringSavesLeavesOneWholeState) {
+  SaveFilled(1);
+  int last = 1;
+  for (int round = 0; round < 30; ++round) {
+    KillWhileSaving(folder_, round * 700);
+    const Store store(folder_);
+    ASSERT_EQ(store.OpeningNotice(), "");
+    ASSERT_GE(store.GetInt(Key(0)), last);
+    last = store.GetInt(Key(0));
+    ASSERT_EQ(Count(store, last), kKeys);
+  }
+}
+
+}  // namespace
+}  // namespace platform
