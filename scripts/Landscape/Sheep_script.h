@@ -1,0 +1,42 @@
+// One sheep, wandering and grazing in its own quarter of the flock's tile.
+#pragma once
+
+#include "scripts/Global_script.h"
+
+namespace hearthmere {
+
+class TilePlus_script;
+
+class Sheep_script : public Global_script {
+ public:
+  void Start() override;
+  void Update() override;
+
+  /// Trots over to its quarter of that tile.
+  void MoveToTile(int DestInt);
+  /// Takes the object's position as its own.
+  void ResetMyPostion();
+  /// Drops whatever it was doing, having been carried along with the flock.
+  void Settle();
+
+  Ref<SpriteView> DefaultSprite, GrazingSprite;
+  Vec3 MyPosition{0}, Destination{0};
+  Ref<TilePlus_script> MyMeadow;
+  bool moving = false, idleActionInProgress = false;
+  float MoveSpeed = 0.2f;
+  /// Seconds since the last half of a hop.
+  float MoveTimer = 0;
+  /// 1 in the air, -1 on the ground.
+  int HopBoolInt = -1;
+  /// On its way to the flock's new tile.
+  bool switchingTiles = false;
+
+ private:
+  void Walk();
+  void SetOff(int tile);
+  void ShowGrazing(bool grazing);
+  Vec3 RandomPointInQuarter(int tile) const;
+  Routine IdleActionCoroutine();
+};
+
+}  // namespace hearthmere

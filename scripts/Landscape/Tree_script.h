@@ -1,0 +1,51 @@
+// One tree of a forest or an orchard, on the board or on a card.
+#pragma once
+
+#include "scripts/Global_script.h"
+
+namespace hearthmere {
+
+class Tree_script : public Global_script {
+ public:
+  static constexpr char kFullGrown[] = "fullGrown";
+  static constexpr char kAppleTree[] = "Apple Tree";
+  /// An apple tree to which a gatherer is on the way.
+  static constexpr char kReserved[] = "_";
+  static constexpr char kHidden[] = "Hidden";
+  static constexpr char kGrowing[] = "growing";
+  static constexpr char kBeingDestroyed[] = "BeingDestroyed";
+
+  void Start() override;
+
+  /// Becomes a grown tree of a random kind.
+  void Set();
+  void MakeAppleTree();
+  /// Quarter turns clockwise.
+  void SetRotation(int Rot);
+  void Hide();
+  /// Shows the picture and leaves the status as it is.
+  void Show();
+  void Shake();
+  void ShakeLittle();
+  void MakeSapling();
+  /// Swells for a moment.
+  void Plop();
+  /// Blinks and is then hidden.
+  void BeDestroyed();
+
+  std::string Status;
+  int MyRotation = 0;
+  /// On a card, the depth below the card.
+  float MyZ = 0;
+  /// The tile, and the tree's slot on it.
+  int MyTileInt = 0, MyAPInt = 0;
+  /// The index into `TreeSprites`.
+  int MySpriteInt = 0;
+
+ private:
+  Routine Sway(float distance, float seconds);
+  Routine PlopCoroutine();
+  Routine BeDestroyedCoroutine();
+};
+
+}  // namespace hearthmere
