@@ -11,6 +11,11 @@ class Global_script : public Component {
 
   // ---- Resetting a game (Global_script.CleanUp.cpp)
 
+  /// Takes down the running game: its board, goods, cards, menus and routines.
+  static void CleanUp();
+  /// Resets the game's state for a freshly built sandbox map; destroys nothing and touches no menu.
+  static void ClearForSandbox();
+
   // ---- Word tables (Global_script.Words.cpp)
 };
 

@@ -1,0 +1,40 @@
+// The score and the stars that a finished campaign level is given.
+#pragma once
+
+#include "scripts/Global_script.h"
+
+namespace hearthmere {
+
+class FinalStarDisplay_script : public Global_script {
+ public:
+  void Start() override;
+  void Update() override;
+
+  /// Counts the loaded level's score up, lights its stars and reports them to the achievements.
+  void DoTheUnlockAnimation();
+  /// Makes the stars and the scepter invisible.
+  void Clear();
+  void HideScoreThing();
+
+  /// Three stars, then the scepter.
+  List<Ref<SpriteView>> StarSprites;
+  /// False while the stars are being lit.
+  bool animationDone = true;
+  /// The score panel.
+  Ref<Object> ScoreThing;
+  /// The score as it is shown, and the one that it counts up to by `ScoreDelta` a frame.
+  int Score = 0;
+  int ScoreTarget = 0;
+  float ScoreDelta = 0;
+
+ private:
+  Routine AnimationCoroutine();
+  Routine FadeInSilhouettes();
+  Routine LightStar(int star);
+  Routine RaiseScepter();
+  void SetScroeThing();
+  void ShowScoreThing();
+  void ShowScore(const std::string& text);
+};
+
+}  // namespace hearthmere
