@@ -20,6 +20,24 @@ class Game_script : public Global_script {
  public:
   // ---- Start-up and settings (Game_script.AppStart.cpp)
 
+  /// Reads the settings and starts the way to the main menu.
+  void Start() override;
+  /// The intro on its tune, or the short way after a change of settings.
+  Routine AppStartCoroutine();
+  /// These write an option's caption from its setting.
+  void ChangeAutosaveOnOffButton();
+  void ChangeRandomizeCastleButton();
+  void ChangeSoundOnOffButton();
+  void ChangeBigPictureButton();
+  void ChangeFPSCounterButton();
+
+  /// The stored settings: 1 for on, 0 for off.
+  int AutosaveBoolInt = 0, RandomizeCastleBoolInt = 0, SoundBoolInt = 1, fpsCounterOnInt = 0;
+  int skipIntroBoolInt = 0;
+  bool appStarting = true;
+  /// The campaign's levels in their order.
+  List<Ref<Level_script>> LevelList;
+
   // ---- Languages (Game_script.Language.cpp)
 
   // ---- The running game (Game_script.cpp)

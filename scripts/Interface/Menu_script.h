@@ -5,9 +5,129 @@
 
 namespace hearthmere {
 
+class Level_script;
+
 class Menu_script : public Global_script {
  public:
-  // ---- Menus
+  // ---- Opening and closing menus (Menu_script.cpp)
+
+  void Configure(Fields& fields) override;
+  void Start() override;
+
+  /// Opens the child of that name, or its variant for the orientation. "" closes and forgets the way back.
+  void ShowMenu(std::string menuToShow);
+  /// Closes the open menu and keeps the way back.
+  void HideMenu();
+  void CloseAllMenusAndInfoScroll();
+  /// Leaves the menu for the running game.
+  void Continue();
+  void MenuGoBack();
+  /// Fits the open menu to a changed screen without opening it anew.
+  void PlaceOpenMenu();
+  void ShowLogo();
+  void HideLogo();
+  void ShowStars();
+  void HideStars();
+  /// Follows the villager of the marked tile with the camera.
+  void ShowWorker();
+  void SelectWorker();
+
+  Ref<Object> OpenMenu;
+  /// The open menu's name without its orientation, or "".
+  std::string OpenMenuString;
+  /// The names of the menus that led here, oldest first.
+  List<std::string> MenuOrder;
+  bool hasBackButton = false;
+  /// A card or a good shows its question mark.
+  bool questionmarkOn = false;
+  /// Shields the board while it is active.
+  Ref<Object> TouchBlocker;
+  Ref<Object> ContinueLevelButton;
+  Vec2 DefaultLocalScaleForAllMenusTransform{0};
+  /// The level being played or chosen.
+  Ref<Level_script> LoadedLevel;
+  Ref<Object> SelectedWorker;
+  /// The building bought in this turn, or "".
+  std::string JustPlacedBuilding;
+  /// The player has been told that nothing makes this good yet.
+  bool WoodWarningIssued = false, StoneWarningIssued = false, PlanksWarningIssued = false;
+  /// The map selection shows the list of whichever map is chosen.
+  bool sandboxHighscoresListShown = false;
+  /// The next opening of the treasury goes without its tutorial.
+  bool skipTreasuryTutorial = false;
+  bool ScreenshotTaken = false;
+  bool newHighscoresTextShown = false;
+
+  // ---- Commands outside a game (Menu_script.Commands.cpp)
+
+  /// Acts on the pressed button.
+  void Update() override;
+  void NextAchievementsMenu();
+  void PreviousAchievementsMenu();
+  void ToggleAchievementsMenu();
+
+  // ---- Settings (Menu_script.Settings.cpp)
+
+  /// Takes "EN", "DE" or "KO" and loads the scene anew.
+  void ChangeLanguageTo(const std::string& language);
+  void ChangeOrientationTo(Orientation orientation);
+  void AskToReset();
+  /// Forgets all progress and settings.
+  void ResetApp();
+  void ToggleSoundOption();
+  void ToggleRandomizeCastleOption();
+  void ToggleFPSCounter();
+  void ToggleBigPictureMode();
+
+  // ---- Commands within a game (Menu_script.InGame.cpp)
+
+  /// Acts on a press that concerns the running game, the "Build" and "Grow" buttons included.
+  void RunInGameCommand(const std::string& press);
+  /// Turns the marked card by a quarter: -1 counter-clockwise, 1 clockwise.
+  void RotateCard(int leftOrRightInt);
+  void GoToNextLevel();
+
+  // ---- Transitions (Menu_script.Transitions.cpp)
+
+  void GoToMainMenu();
+  Routine GoToMainMenuCoroutine();
+  /// The first call in a scene only shows a warning, unless the player has dismissed it for good.
+  void GoToCreateMapMenu();
+  Routine GoToCreateMapMenuCoroutine();
+  void ShowCredits();
+  Routine CreditsCoroutine();
+  void ExitCredits();
+  Routine ExitCreditsCoroutine();
+  /// Opens the main menu with its buttons arriving one by one.
+  void MainMenuShow();
+  Routine MainMenuShowCoroutine();
+  Routine FadeInBlackThing();
+  Routine ShowNameTagCoroutine();
+  Routine HideNameTagCoroutine();
+  void HideNameTag();
+  static float GetTextWidth(const TextMesh& mesh);
+  /// The menus stay on the interface layer for good, so these have nothing to do.
+  void AttachMenuTransformToGUILayer() {}
+  void DetachMenuTransform() {}
+
+  /// The way to the main menu leads on into the campaign menu.
+  bool onToCampaignMenu = false;
+  bool sandboxWarningshown = false;
+
+  // ---- Buttons that change with the game (Menu_script.Status.cpp)
+
+  /// Offers the bonus gift, the rewards that wait, or nothing.
+  void UpdateGiftButton();
+  void ShowGiftButton();
+  void HideGiftButton();
+  void ShowBonusGiftButton();
+  void HideBonusGiftButton();
+  /// Greys "Next Level" while that level is locked, and offers the credits after the last one.
+  void UpdateNextLevelButton();
+  void ChangeInGameMenuButtonToAutoComplete();
+  void ChangeInGameMenuButtonToRestart();
+
+  bool nextLevelAvailable = true;
 
   // ---- Buying buildings (Menu_script.Purchase.cpp)
 };

@@ -1,0 +1,213 @@
+// Decides what part of the board is seen, and lays the interface out around it.
+#pragma once
+
+#include "scripts/Global_script.h"
+
+namespace hearthmere {
+
+class InventoryMenu_script;
+class Tile_script;
+
+/// Landscape is the same board seen through a camera turned by a quarter. A "size" or "zoom" is half
+/// the visible height in world units.
+class Camera_script : public Global_script {
+ public:
+  // ---- The scene's start, the frame and the screen (Camera_script.cpp)
+
+  void Start() override;
+  void Update() override;
+  void OnPause(bool paused) override;
+  void OnScreenChange() override;
+
+  /// Lays everything out for the present screen. What was shown stays shown, and nothing else.
+  void MyResolutionChangeCode();
+  /// Turns every object tagged "ToBeRotated" as the camera is turned.
+  void RotateEverythingBut();
+  /// Switch the orientation without loading the scene anew.
+  void ChangeToPortrait();
+  void ChangeToLandscape();
+
+  Ref<Camera> Cam;
+  bool bigPictureMode = false;
+  /// The long and the short side of the screen in pixels when the scene started.
+  float ResHigh = 0, ResLow = 0;
+  bool startUp = true;
+  /// The application is paused, so changes of the screen are ignored.
+  bool doNotRotate = false;
+  /// The holder of the backdrops, which drifts against the board.
+  Ref<Object> Background;
+
+  // ---- Zooming and focusing (Camera_script.Focus.cpp)
+
+  float GetDefaultZoomFloat() const;
+  float GetFollowWorkerZoomFloat() const;
+  float GetTileZoomFloat() const;
+  float GetMenuZoomFloat() const;
+  /// Shows the whole board with its ring.
+  float GetMapViewZoomFloat() const;
+  /// Shows the whole board with half of its ring.
+  float GetMapViewZoomFloatOrig() const;
+  /// The size of the preset named in `TargetZoomString`, or 0.
+  float GetDesiredZoomFromString() const;
+
+  // These glide; `zoomComplete` tells of the arrival.
+  void ZoomToDefault();
+  void ZoomInToDefaultOnTransform(Object& target);
+  /// Closes in on the game marker, which stands on the target.
+  void ZoomInOnTransform(Object& target);
+  /// Pans just far enough to bring the object into view.
+  void KeepTransformInView(Object& target);
+  void FollowWorker(Object& worker);
+  void MapView();
+  /// The closer map view with which a game ends.
+  void MapViewOrig();
+
+  // These jump.
+  void ShowCastle();
+  void CenterDefault();
+  void MapViewInstant();
+  void GoToMainMenuZoom();
+  void ZoomToDefaultInstant();
+
+  void DoShowTurnsLeftMessage();
+
+  Vec3 DefaultPosition{0, 0, depth::kCamera};
+  float DefaultZoom = 5;
+  /// The default size while the scene starts, and afterwards.
+  float DefaultZoomInit = 6, DefaultZoomUser = 7;
+  bool focusing = false;
+  Vec2 DesiredPosition{0};
+  float DesiredZoom = 5;
+  float moveSpeed = 5, zoomSpeed = 5;
+  bool zoomComplete = true;
+  /// The present glide runs at a fifth of its pace.
+  bool slowFadeOut = false;
+  /// Tells how many turns are left when the present glide arrives.
+  bool showTurnsLeftMessage = false;
+  int ScreenWidthOnZoomStart = 0;
+  /// "default", "mapview", "tilezoom" or "worker".
+  std::string TargetZoomString = "default";
+  /// "Initiated" on the way into the map view, then "Reached".
+  std::string MapViewStatus;
+  bool followingWorker = false;
+  Ref<Object> WorkerToFollowTransform;
+
+  // ---- Dragging (Camera_script.Drag.cpp)
+
+  void StartDrag();
+  /// Ends the glide that follows a drag.
+  void Stop();
+  void ClearMomentumList();
+  Vec2 MomentumAverage() const;
+  /// The nearest place from which no more than half a tile beyond the board is seen.
+  Vec3 LimitedPosition(Vec3 position) const;
+  /// These only write to the log.
+  void ScrollLeft();
+  void ScrollRight();
+  void ScrollUp();
+  void ScrollDown();
+
+  bool dragging = false;
+  Vec2 CamPositionOnTouch{0}, TouchPointScreen{0};
+  /// The last frame's drag movement, and the place before it.
+  Vec2 Momentum{0}, LastPoint{0};
+  /// The last three drag movements, oldest first.
+  std::array<Vec2, 3> MomentumList{};
+  /// What is left of the glide's speed.
+  float Fader = 1;
+
+  // ---- Screenshots (Camera_script.Screenshot.cpp)
+
+  /// Clears the screen of all but the board and a watermark, until a double tap.
+  void GoToScreenshotView();
+  Routine GoToScreenshotViewCoroutine();
+  void CancelScreenShotView();
+  /// Writes the frame into the data folder under the next free number.
+  void TakeScreenshot();
+  /// The playable tile in the bottom right corner of the screen.
+  Ref<Tile_script> BottomRightTile() const;
+
+  int ScreenshotNumber = 0;
+
+  // ---- Laying out the interface (Camera_script.Layout.cpp)
+
+  /// Puts the screen anchors on the corners and scales the interface layer with the view.
+  void FitGUI();
+  void ReleaseUIElements();
+  void PositionUIElements();
+  void AttachUIElements();
+
+  /// The child of the camera that carries the interface.
+  Ref<Object> MyGUIlayer;
+  Ref<Object> FreeMenuIcons, CardHolder, UIPositionMarkers;
+  Ref<Object> CardHolderShownPositionMarkerB, CardHolderHiddenPositionMarkerB;
+  Ref<Object> LevelTargetDefaultTransform, LevelTargetHiddenTransform;
+  Ref<InventoryMenu_script> InventoryMenu;
+  Ref<Object> Deselector, fpsCounter, CastleButtonHolder, NextMenuButton, PrevMenuButton;
+  Ref<Object> MainMenuLogo, BottomButtons, CreateGameHeader, AchievementUnlockPosition;
+
+  // ---- Showing and hiding the interface (Camera_script.Hud.cpp)
+
+  /// Shows all that belongs to a running game; does nothing while one starts.
+  void ShowUIElements();
+  void HideUIElements();
+  void ShowFreeMenuIcons();
+  void HideFreeMenuIcons();
+  void ShowMenuIconOnly();
+  void LightBulbOn();
+  void LightBulbOff();
+  void BlinkLightBulb();
+  Routine BlinkLightBulbCoroutine();
+  void ShowMenuSwitchButtons();
+  void HideMenuSwitchButtons();
+  void HideNextMenuButton();
+  void HidePrevMenuButton();
+  void ShowDeselector();
+  void HideDeselector();
+  /// Labels the two slots, each of which then publishes its English label. "Blank" hides a slot.
+  void ShowBottomButtons(const std::string& buttonA, const std::string& buttonB);
+  void HideBottomButtons();
+  void ShowCreateGameHeader();
+  void HideCreateGameHeader();
+  void RefreshFPSCounterZPosition();
+
+  // ---- Darkening the backdrop (Camera_script.Backdrop.cpp)
+
+  void FadeOutBackground();
+  void FadeInBackground();
+  Routine FadeOutBackgroundCoroutine();
+  Routine FadeInBackgroundCoroutine();
+  void BackgroundInstantOn();
+  void BackgroundInstantOff();
+
+  /// True for one frame after the backdrop has gone dark.
+  bool backgroundFadeComplete = false;
+
+ private:
+  void ReadDisplaySettings();
+  void PlaceStageButtons();
+  void TurnCamera();
+  Routine ChangeOrientationCoroutine(Orientation orientation);
+
+  void StepFocus();
+  void Arrive();
+  void GlideToDefault(Vec2 position);
+  void GlideToMapView(float size);
+  void JumpTo(Vec2 position, float size);
+
+  void StepDrag();
+  void StepGlide();
+
+  void PlaceWatermark();
+  Routine WaitForDoubleTap();
+
+  void FindUIElements();
+  List<Ref<Object>> UIElements() const;
+  void PositionBoardHud();
+  void PositionMenuButtons();
+  void PositionOverlays();
+  void ShrinkForSlenderScreens();
+  void PlaceAt(Object& piece, Vec2 position, float shownDepth) const;
+};
+
+}  // namespace hearthmere
