@@ -130,6 +130,17 @@ class Menu_script : public Global_script {
   bool nextLevelAvailable = true;
 
   // ---- Buying buildings (Menu_script.Purchase.cpp)
+  /// Holds a purchase back, once, that would leave too little of a good which nothing produces yet.
+  bool IssueWarning(const std::string& WhenBuying);
+  /// Puts the bought building on the marked tile, pays for it and grants what comes with it.
+  void SetUpBuilding(const std::string& Type);
+  /// Gives the marked farm the look of its crop.
+  void SetCropTypeTo(const std::string& Type);
+
+  /// The warning on that good was given for the present choice.
+  bool WoodWarningIssued = false, StoneWarningIssued = false, PlanksWarningIssued = false;
+  /// The building bought in this turn, or "".
+  std::string JustPlacedBuilding;
 };
 
 }  // namespace hearthmere

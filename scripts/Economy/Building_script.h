@@ -1,0 +1,67 @@
+// What a building on the board gathers, grows or processes in a turn.
+#pragma once
+
+#include "scripts/Global_script.h"
+
+namespace hearthmere {
+
+class Tile_script;
+
+/// A turn runs the passes ProduceFarm, ProduceCardinal and ProduceInBuilding, each over all buildings.
+class Building_script : public Global_script {
+ public:
+  // ---- Kinds and surroundings (Building_script.cpp)
+  void Start() override;
+
+  /// Takes the kind of production, the inputs and the output from `BuildingName`.
+  void SetBuildingType();
+  /// The tiles on which a gathering building or a farm works. A mine claims its tile by asking.
+  List<Ref<Tile_script>> ProducingTiles();
+  /// The mine's own tile or the next unclaimed one of its mountains that holds diamonds, or -1.
+  int NextDiamondTile();
+  /// One of the tiles that belong to the largest water, whose size becomes `FishingChance`.
+  Ref<Tile_script> BestFishingChanceFromList(const List<Ref<Tile_script>>& WaterTiles);
+  /// Gives the prospector work once both a mountain and water lie beside it.
+  void MakeProspectorCheck();
+  /// Each fills its list with the connected region around the tile, in the order of discovery.
+  void RecursiveForestSearch(int TileInt);
+  void RecursiveWaterSearch(int TileInt);
+  void RecursiveMountainSearch(int TileInt);
+
+  // ---- The passes of a turn (Building_script.Production.cpp)
+  void ProduceFarm();
+  void ProduceCardinal();
+  /// Phase 0 serves the kind "InBuilding", phase 1 "InBuilding2", which needs the flour of phase 0.
+  void ProduceInBuilding(int Phase);
+  /// Manures a field that starts a new crop, if the farm is paired with fish or lobster.
+  void DungIf(Tile_script& TileToDung);
+
+  Ref<Tile_script> MyTile;
+  /// A processor's inputs.
+  List<std::string> RequiredResources;
+  std::string OutputString;
+  /// A farm's crop.
+  std::string GrowthType;
+  /// "Cardinal", "Farm", "InBuilding", "InBuilding2", or "" for no production.
+  std::string BuildingType;
+  std::string BuildingName;
+  List<int> WaterTilesAdded, MountainTilesAdded, ForestTilesAdded;
+  int FishingChance = 0;
+  bool prospectorHasWork = false;
+
+ private:
+  struct Gathering;
+
+  bool Consume(const std::string& good, const std::string& list, int tile);
+  bool Consume(const std::string& good, const std::string& list);
+  void Boost(Gathering& gathering, const Tile_script& firstTile);
+  bool TryLuck(Gathering& gathering, Tile_script& tile);
+  bool Forage(Gathering& gathering, bool lucky);
+  bool Gather(Gathering& gathering, Tile_script& tile);
+  bool WorthAPie(const Tile_script& field) const;
+
+  /// The good that a gathering building is built for.
+  std::string gatheredGood_;
+};
+
+}  // namespace hearthmere

@@ -1,0 +1,50 @@
+// What the castle, treasury, regency and bible menus do alike.
+#pragma once
+
+#include "scripts/Global_script.h"
+
+namespace hearthmere {
+
+/// Sits on the round button that opens and closes its menu.
+class RealmMenu_script : public Global_script {
+ public:
+  /// What a press of the button does: opens the menu, or closes it and brings the interface back.
+  void Toggle();
+  /// Closes every other menu first.
+  virtual void DoOpen() = 0;
+  /// Harmless on a closed menu.
+  virtual void DoClose() = 0;
+  /// Lets the heading spring to its full width.
+  void AnimateNameTag();
+
+  Ref<SpriteView> MyIcon;
+  /// The panel for the screen's orientation; the bible has none.
+  Ref<Object> MenuTransform;
+  /// The heading's full x scale.
+  const float NameTagLocalX = 1.5f;
+  bool open = false;
+
+ protected:
+  /// Finds the panel of the menu of that name, and its heading.
+  void BindPanel(const std::string& menu, int nameTagChild);
+  /// Clears the screen for this menu and gives the button its open look.
+  void BeginOpening(const std::string& icon);
+  /// The same, followed by the panel.
+  void OpenPanel(const std::string& icon);
+  /// Takes the paging arrows away and gives the button its closed look.
+  void BeginClosing(const std::string& icon);
+  void SetIcon(const std::string& icon);
+  void ToggleIfPressed();
+  virtual void PlayToggleSound(bool opening);
+  /// Draws the eye to the button: three blinks, after a second.
+  Routine BlinkCrownCoroutine();
+
+  Ref<Object> nameTag_;
+
+ private:
+  Routine AnimateNameTagCoroutine();
+
+  std::string menu_;
+};
+
+}  // namespace hearthmere
