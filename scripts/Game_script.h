@@ -35,8 +35,6 @@ class Game_script : public Global_script {
   int AutosaveBoolInt = 0, RandomizeCastleBoolInt = 0, SoundBoolInt = 1, fpsCounterOnInt = 0;
   int skipIntroBoolInt = 0;
   bool appStarting = true;
-  /// The campaign's levels in their order.
-  List<Ref<Level_script>> LevelList;
 
   // ---- Languages (Game_script.Language.cpp)
 
