@@ -132,6 +132,7 @@ class Object : public Referable {
   List<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::string name_, tag_;
+  std::list<std::unique_ptr<Object>>::iterator inScene_;
   std::list<Object*>::iterator byName_, byTag_;
 };
 

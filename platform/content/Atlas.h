@@ -1,0 +1,20 @@
+// The index of the baked pictures.
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "platform/scene/Assets.h"
+
+namespace platform {
+
+/// What the art baker wrote: the pages, and where each picture lies on them.
+struct Atlas {
+  /// Reads atlas.txt in that folder.
+  explicit Atlas(const std::filesystem::path& folder);
+
+  std::vector<std::filesystem::path> pages;
+  std::map<std::string, Picture, std::less<>> pictures;
+};
+
+}  // namespace platform

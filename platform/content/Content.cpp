@@ -1,0 +1,144 @@
+#include "platform/content/Content.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/content/Expander.h"
+#include "platform/content/YamlFile.h"
+#include "platform/scene/Services.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The width over the height below which a screen is more slender than 16:9.
+constexpr float kNarrowPortrait = 0.56f;
+constexpr float kNarrowLandscape = 1.8f;
+
+List<std::string> ScreenKinds() {
+  const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+  List<std::string> kinds{aspect > 1 ? "landscape" : "portrait"};
+  if (aspect < kNarrowPortrait || aspect > kNarrowLandscape) kinds.push_back("narrow");
+  return kinds;
+}
+
+std::string ForThisScreen(std::string_view path) {
+  return fmt::format("{} {}", path, fmt::join(ScreenKinds(), " "));
+}
+
+/// An Ogg Vorbis file states its sample rate in its first packet and its sample count on its last page.
+float ReadOggLength(const fs::path& file) {
+  constexpr std::size_t kRateInHeader = 12, kSamplesInPage = 6;
+  std::ostringstream stream;
+  stream << std::ifstream(file, std::ios::binary).rdbuf();
+  const std::string_view bytes = stream.view();
+  const std::size_t header = bytes.find("\x01vorbis"), lastPage = bytes.rfind("OggS");
+  std::uint32_t rate = 0;
+  std::int64_t samples = 0;
+  if (header < lastPage && lastPage != std::string_view::npos &&
+      lastPage + 2 * kRateInHeader < bytes.size()) {
+    std::memcpy(&rate, &bytes[header + kRateInHeader], sizeof rate);
+    std::memcpy(&samples, &bytes[lastPage + kSamplesInPage], sizeof samples);
+  }
+  if (rate == 0 || samples <= 0)
+    throw ContentError(fmt::format("{} is missing or is no sound", file.string()));
+  return static_cast<float>(samples) / static_cast<float>(rate);
+}
+
+}  // namespace
+
+Content::Content(fs::path folder) : folder_(std::move(folder)), atlas_(folder_ / "baked") {
+  for (const auto& [id, picture] : atlas_.pictures) spritesById_[id] = {id, &picture};
+  for (const std::string& file : DataIn("art")) ReadSpriteFolders(Data(file));
+}
+
+fs::path Content::Locate(const fs::path& installedRelativeToProgram) {
+  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+  return exists(program / "assets") ? program / "assets"
+                                    : (program / installedRelativeToProgram).lexically_normal();
+}
+
+void Content::ReadSpriteFolders(const Node& file) {
+  for (const Node& folder : file.items) {
+    std::vector<Sprite> entries;
+    for (const Node& entry : folder.items) {
+      if (entry.items.size() != 1) entry.Fail("expected \"sprite name: picture id\"");
+      const Node& id = entry.items[0];
+      if (!spritesById_.contains(id.scalar)) id.Fail(fmt::format("there is no picture \"{}\"", id.scalar));
+      entries.push_back({id.key, SpriteById(id.scalar).picture});
+    }
+    if (!sprites_.try_emplace(folder.key, std::move(entries)).second)
+      folder.Fail("another file has this folder too");
+  }
+}
+
+const Sprite& Content::SpriteById(std::string_view id) {
+  const auto found = spritesById_.find(id);
+  if (found == spritesById_.end()) throw ContentError(fmt::format("there is no picture \"{}\"", id));
+  return found->second;
+}
+
+const List<const Sprite*>& Content::Sprites(std::string_view path) {
+  const auto found = sprites_.find(path);
+  if (found == sprites_.end())
+    throw ContentError(fmt::format("assets/art: no file lists the sprites \"{}\"", path));
+  return found->second.list;
+}
+
+const List<const Template*>& Content::Templates(std::string_view path) {
+  const std::string key = ForThisScreen(path);
+  if (!templates_.contains(key)) {
+    templates_.try_emplace(key,
+                           Expander(*this, ScreenKinds()).Expand(Data(fmt::format("templates/{}", path))));
+  }
+  return templates_.at(key).list;
+}
+
+const Node& Content::Data(std::string_view path) {
+  if (const auto found = data_.find(path); found != data_.end()) return found->second;
+  const std::string file = fmt::format("{}.yaml", path);
+  return data_.emplace(path, ReadYamlFile(folder_ / file, "assets/" + file)).first->second;
+}
+
+const ScenePlan& Content::Plan(std::string_view scene) {
+  const std::string key = ForThisScreen(scene);
+  if (const auto found = plans_.find(key); found != plans_.end()) return found->second;
+  const Node& file = Data(fmt::format("scenes/{}", scene));
+  ScenePlan plan{Expander(*this, ScreenKinds()).Expand(file["objects"])};
+  if (const Node* start = file.Find("start")) {
+    (*start)["first"].Into(plan.startFirst);
+    (*start)["last"].Into(plan.startLast);
+  }
+  return plans_.emplace(key, std::move(plan)).first->second;
+}
+
+float Content::ClipLength(std::string_view clip) {
+  if (const auto found = clipLengths_.find(clip); found != clipLengths_.end()) return found->second;
+  return clipLengths_.emplace(clip, ReadOggLength(ClipFile(clip))).first->second;
+}
+
+bool Content::HasData(std::string_view path) const {
+  return data_.contains(path) || exists(folder_ / fmt::format("{}.yaml", path));
+}
+
+List<std::string> Content::DataIn(const std::string& folder, bool withSubfolders) const {
+  List<std::string> paths;
+  std::error_code missing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_ / folder, missing)) {
+    const std::string path = folder + "/" + entry.path().stem().string();
+    if (entry.path().extension() == ".yaml") paths.push_back(path);
+    if (withSubfolders && entry.is_directory()) paths.Append(DataIn(path, true));
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
+
+fs::path Content::ClipFile(std::string_view clip) const {
+  return folder_ / "baked/sound" / fmt::format("{}.ogg", clip);
+}
+
+}  // namespace platform
