@@ -38,6 +38,10 @@ class Game_script : public Global_script {
 
   // ---- Languages (Game_script.Language.cpp)
 
+  /// One language of a text written as "English_Deutsch". Every code but "EN" and "DE" gives the
+  /// Korean for the English half. A text without "_" is the same in all languages.
+  static std::string LanguageCutout(const std::string& Name, const std::string& ENorDE = MyLanguage);
+
   // ---- The running game (Game_script.cpp)
 
   void Configure(Fields& fields) override;

@@ -208,6 +208,13 @@ class Global_script : public Component {
   static void ClearForSandbox();
 
   // ---- Word tables (Global_script.Words.cpp)
+
+  /// The name of a good, building or card: unchanged in English, else its German or "".
+  static std::string Translate(const std::string& IconName);
+  /// The plural of an English or German name, or "*no plural*".
+  static std::string GetPluralString(const std::string& Singular);
+  /// The plural of a good as it follows a number, or "no accusative plural".
+  static std::string AccusativePlural(const std::string& InputString);
 };
 
 }  // namespace hearthmere

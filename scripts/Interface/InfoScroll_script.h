@@ -1,0 +1,105 @@
+// The paper scroll that explains one card, building or rule at a time.
+#pragma once
+
+#include "scripts/Global_script.h"
+
+namespace hearthmere {
+
+class Level_script;
+
+/// The show-again options of a scroll: without and with the question "Do not show again".
+inline constexpr int kPlainScroll = 0;
+inline constexpr int kDismissibleScroll = 1;
+
+class InfoScroll_script : public Global_script {
+ public:
+  // ---- Showing, hiding and the buttons (InfoScroll_script.cpp)
+
+  void Start() override;
+  void Update() override;
+
+  void Show();
+  /// A delayed show cannot be cancelled.
+  void ShowInOneSecond();
+  void ShowInTwoSeconds();
+  /// Closes the scroll and brings on the next one that waits.
+  void Hide();
+  /// Lets the scroll spring back from 70 % of its width.
+  void Animate();
+  void SayHi();
+
+  void ToggleScrollMagnify();
+  void ToggleDoNotShowAgain();
+  void SelectDoNotShow();
+  void DeselectDoNotShow();
+  void HideDoNotShowQuestion();
+  void HideCloseButton();
+
+  /// The key of the scroll last filled in; a credits page does not count.
+  std::string ENTitle;
+  bool shown = false;
+  /// The question is ticked.
+  bool doNotShowAgain = false;
+  /// The scroll is one of those that stand before a level's first move.
+  bool gameStartScreen = false;
+  bool magnify = false;
+  /// The scale to which a magnified scroll returns.
+  Vec2 DefaultLocalScale{0};
+  Color InvisibleColor = kWhite.WithAlpha(0);
+
+  Ref<Object> CloseButton;
+  Ref<SpriteView> DoNotShowAgainSelectionRing, DoNotShowAgainSelectionFill;
+  Ref<TextMesh> DoNotShowAgainText;
+  /// One rolled edge for each of the first five scrolls that wait.
+  Ref<Object> QueueIndicator;
+
+  // ---- Filling in (InfoScroll_script.Fill.cpp)
+
+  /// Fills the scroll for a key of assets/texts/scrolls.yaml, a top-5 key, "Reward" or a credits page.
+  /// It does not show it.
+  void SetByString(std::string SetString, int ShowAgainOption);
+  /// The catalogue's body text in the current language, or "".
+  static std::string GetInfoText(const std::string& TitleToSwitch);
+  void Clear();
+
+  void MakeForest();
+  void EnableBoat();
+  void DisableBoat();
+  void EnableCrook();
+  void DisableCrook();
+  void EnableHammer();
+  void DisableHammer();
+  void EnableDisabledIcon();
+  void DisableDisabledIcon();
+
+  /// The type line without its colour.
+  std::string TypeStringText;
+  Ref<TextMesh> TitleText, TypeText, InfoText;
+  Ref<SpriteView> Icon, CardOutline, BuildingLotBackground, Frame, Extra;
+  Ref<Object> Forest;
+  Ref<SpriteView> BoatSprite, BoatSpriteShadow, CrookSprite, CrookSpriteShadow;
+  Ref<SpriteView> HammerSprite, HammerSpriteShadow, DisabledSprite, DisabledSpriteShadow;
+
+  // ---- Tables (InfoScroll_script.Tables.cpp)
+
+  /// Fills the scroll with the level's five best scores. It does not show it.
+  void ShowHighscoreList(Ref<Level_script> Level);
+  /// Lists what one unit of each good is worth.
+  void ShowPointsOverview();
+  void HidePointsOverview();
+  /// Lists the costs of the building that the scroll is about.
+  void SetBuildingCost();
+  void ClearBuildingCost();
+
+  /// The top-5 row that is about to blink.
+  Ref<TextMesh> TextToBlink;
+
+ private:
+  Routine ShowInOneSecondCoroutine();
+  Routine ShowInTwoSecondsCoroutine();
+  Routine AnimateCoroutine();
+  Routine BlinkNewCoroutine();
+  Routine BlinkText();
+};
+
+}  // namespace hearthmere

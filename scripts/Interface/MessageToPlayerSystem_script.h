@@ -1,0 +1,40 @@
+// The message bar: one notice at a time, on a plate.
+#pragma once
+
+#include "scripts/Global_script.h"
+
+namespace hearthmere {
+
+/// All operations but MakeMessage take bilingual texts. The last text shown wins, and the next clearing
+/// removes whatever is shown then.
+class MessageToPlayerSystem_script : public Global_script {
+ public:
+  void Start() override;
+
+  /// Shows the text as it stands and touches no timer.
+  void MakeMessage(const std::string& Text);
+  /// Clears the bar and cancels a permanent message that has not appeared yet.
+  void DeleteMessage();
+  void ShowMessageForSeconds(const std::string& Text, float Seconds);
+  void ShowMessagePermamentlyAfterSeconds(const std::string& Text, float SecondsToWait);
+  void ShowMessageForSecondsAfterSeconds(const std::string& Text, float ShowForSeconds, float SecondsToWait);
+  /// Shows the text after the wait, up to the next press of the pointer.
+  void ShowMessageAfterSeconds(const std::string& Text, float SecondsToWait);
+
+  Ref<TextMesh> MessageText;
+  Ref<SpriteView> Background;
+  bool messageOn = false;
+  /// What the latest operations were given; the delayed ones share these.
+  float SecondsToShow = 3;
+  std::string MessageToShowString;
+  float SecondsToWaitFloat = 0;
+
+ private:
+  Routine CloseAfterSecondsCoroutine();
+  Routine ShowMessagePermamentlyAfterSecondsCoroutine();
+  Routine ShowMessageForSecondsAfterSecondsCoroutine();
+  Routine ShowMessageAfterSecondsCoroutine();
+  static Routine WaitForMouseClick();
+};
+
+}  // namespace hearthmere
