@@ -1,0 +1,82 @@
+// Keeps the achievements: counts their progress, unlocks them one by one on screen and stores them.
+#pragma once
+
+#include "scripts/Global_script.h"
+
+namespace hearthmere {
+
+class Achievement_script;
+
+class AchievementManager_script : public Global_script {
+ public:
+  static constexpr int kAchievementCount = 72;
+
+  // ---- Progress and unlocking (AchievementManager_script.cpp)
+
+  void Start() override;
+  void Update() override;
+  void OnQuit() override;
+
+  /// These queue the achievement once its target is reached. An unknown id is only logged.
+  void AddToProgress(const std::string& AchievementName, int Value);
+  void UpdateProgessValue(const std::string& AchievementName, int NewValue);
+  /// Queues it, unless it is unlocked or queued already.
+  void UnlockAchievement(const std::string& AchievementName);
+  Routine UnlockFirstAchievementFromList();
+  void LockAllAchievements();
+  /// Counts today as a day of play.
+  void GameStart();
+
+  void SaveAchievements();
+  /// Also grants the collected rewards again.
+  void LoadAchievements();
+
+  /// Page by page; a tile is stored under its place in this list.
+  List<Ref<Achievement_script>> AllAchievements;
+  /// The tiles that wait to be unlocked on screen, oldest first.
+  List<Ref<Achievement_script>> UnlockedNowList;
+  int UnlockedAchievements = 0;
+  float UnlockedPercent = 0;
+  /// The first twelve days on which the game was started.
+  List<std::string> ListOfDates;
+  /// 1 once the campaign's last level was finished.
+  int CampaignFinished = 0;
+  bool unlockInProgress = false;
+  /// Something was unlocked since the last save.
+  bool somethingWasUnlocked = false;
+  /// What the last look-up found.
+  Ref<Achievement_script> ThisAchievement;
+
+  // ---- The pages and the description panel (AchievementManager_script.Pages.cpp)
+
+  void UpdateAllProgessbars();
+  /// Tells on the open page how far the next reward is.
+  void UpdateMenuSubline();
+  /// Recounts the unlocked tiles and shows their share on the main menu.
+  void UpdateMainMenuButton();
+  /// Opens the panel beside the tile for five seconds.
+  void ShowAchievementInfoFor(Achievement_script& tile);
+  /// Opens it for a tile that is being unlocked.
+  void ShowAchievementInfoForMinimal(Achievement_script& tile);
+  void HideAchievementInfo();
+  Routine CloseInfoAfterSecondsCoroutine();
+
+  /// The text on the panel.
+  Ref<TextMesh> AchievementInfo;
+  Ref<Achievement_script> InfoShownForThisAchievement;
+
+ private:
+  bool LookUp(const std::string& id);
+  void Enqueue(Achievement_script& tile);
+  void AnnounceUnlock();
+  void ReplayRewards();
+
+  void CollectTiles();
+  Object& InfoPanel() const;
+  void OpenInfoPanel(Achievement_script& tile, Vec2 place);
+  std::string NextRewardText() const;
+
+  std::map<std::string, Ref<Achievement_script>> byId_;
+};
+
+}  // namespace hearthmere
