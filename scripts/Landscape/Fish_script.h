@@ -7,7 +7,7 @@ namespace hearthmere {
 
 class Fish_script : public Global_script {
  public:
-  void Start() override;
+  void Configure(Fields&) override;
 
   /// Swims there and blows a bubble.
   void SetPosition(Vec2 Position);

@@ -34,6 +34,7 @@ class Sheep_script : public Global_script {
  private:
   void Walk();
   void SetOff(int tile);
+  void PlaceAt(Vec2 point);
   void ShowGrazing(bool grazing);
   Vec3 RandomPointInQuarter(int tile) const;
   Routine IdleActionCoroutine();

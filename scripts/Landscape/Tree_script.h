@@ -43,7 +43,8 @@ class Tree_script : public Global_script {
   int MySpriteInt = 0;
 
  private:
-  Routine Sway(float distance, float seconds);
+  void Sway(std::string_view routine, float distance, float seconds);
+  Routine SwayCoroutine(Vec2 offset, float seconds);
   Routine PlopCoroutine();
   Routine BeDestroyedCoroutine();
 };

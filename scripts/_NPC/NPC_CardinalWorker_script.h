@@ -26,6 +26,8 @@ class NPC_CardinalWorker_script : public Global_script {
   bool FindFieldToHoe();
   bool FindFishingSpot();
   bool prospectorHasWork();
+  /// Whether the tile is a field that stands ready for the harvest.
+  static bool IsRipe(const Tile_script& tile);
   static Vec2 RandomPointOnTile(int Tile);
   /// The next side clockwise.
   static std::string RotateStringCardinal(const std::string& StringCardinal);
@@ -51,20 +53,20 @@ class NPC_CardinalWorker_script : public Global_script {
   bool workingOnBridge = true;
 
  private:
-  using Sides = std::initializer_list<const char*>;
+  using Names = std::initializer_list<const char*>;
 
-  void ChooseTreeToShake();
-  void ChooseTreeToGather();
   void WorkOrGoHome(bool found, const char* work);
-  void GoOut();
   void GoToTree();
+  void GoOut();
   void GoHome();
   void AddPathToWorkSide();
   Tile_script& Home() const;
-  Tile_script& Neighbour(std::string_view side) const;
-  Vec2 EndOfPath(const std::string& path) const;
-  bool PickSide(Sides sides, const std::function<bool(Tile_script&)>& suits);
-  Ref<Tree_script> PickTree(Sides grounds, const std::function<bool(const Tree_script&)>& suits);
+  Tile_script& Neighbour(std::string_view ownSide) const;
+  Vec2 EndOfPath(const std::string& from) const;
+  bool Indoors() const;
+  bool StandsOn(const Tile_script& tile) const;
+  bool PickSide(Names sides, const std::function<bool(Tile_script&)>& suits);
+  Ref<Tree_script> PickTree(Names grounds, const std::function<bool(const Tree_script&)>& suits);
   std::string CastingSide() const;
 
   Routine ShakeTreeCoroutine();

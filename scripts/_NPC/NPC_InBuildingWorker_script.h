@@ -32,7 +32,7 @@ class NPC_InBuildingWorker_script : public Global_script {
   /// The tile of a building worth a visit, or -1 if the lot falls on none.
   int DrawBuildingToVisit() const;
   Routine SawCoroutine();
-  Routine Rattle(Vec2 rest, float seconds);
+  Routine Rattle(float seconds);
 };
 
 }  // namespace hearthmere

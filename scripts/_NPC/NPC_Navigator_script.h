@@ -19,7 +19,9 @@ class NPC_Navigator_script : public Global_script {
   void GoToBuilding();
   /// Puts a named path of a tile's building before the other way-points.
   void AddListAtBeginning(int TileInt, const std::string& ListString, bool reversed);
-  /// The ring round the well of the current tile, from the point nearest the villager on; or nothing.
+  /// Ends the walk one way-point early.
+  void DropLastPoint();
+  /// The ring round the well of the current tile, once round from the point nearest the villager; or nothing.
   List<Vec2> RingAhead() const;
   /// Sets the villager's depth anew from its position.
   void AdjustZ();

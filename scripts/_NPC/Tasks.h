@@ -1,6 +1,9 @@
 // The words in which a villager's doings are told: its tasks, its whereabouts and its animations.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace hearthmere {
 
 namespace task {
@@ -47,6 +50,19 @@ inline constexpr char kSouth[] = "South";
 inline constexpr char kWest[] = "West";
 /// The prospector's own spot on the road side.
 inline constexpr char kSouth2[] = "South2";
+
+/// Clockwise, as the tiles number their sides.
+inline constexpr std::array<const char*, 4> kNames = {kNorth, kEast, kSouth, kWest};
+
+/// The number of the side of that name, or -1.
+constexpr int Named(std::string_view name) {
+  for (int side = 0; side < 4; ++side) {
+    if (name == kNames[side]) return side;
+  }
+  return -1;
+}
+
+constexpr int Opposite(int side) { return (side + 2) % 4; }
 }  // namespace side
 
 namespace animation {

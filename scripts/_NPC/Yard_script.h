@@ -14,35 +14,42 @@ class Yard_script : public Global_script {
   void LayOut();
 
  private:
-  /// A child that keeps its place on the screen.
+  /// A child of the template, which keeps its place on the screen.
   struct Mark {
     Ref<Object> object;
     Vec2 place;
   };
+  /// A point of the walk round the house, on the side of it that is up, right, down or left.
+  struct Gate {
+    int side;
+    Vec2 point;
+  };
 
-  int ScreenSide(std::string_view side) const;
-  void LayPaths();
+  void LayHomePaths();
   void LayWorkPaths();
   void AddPath(const std::string& name, const List<Vec2>& points);
+  List<Vec2> Way(Gate from, Gate to) const;
+  List<Vec2> WayToDoor(Gate from) const;
+  Gate GateNear(int side, Vec2 spot) const;
+  Gate RoadGate() const;
+  Gate WorkGate(int ownSide) const;
+  int OnScreen(int ownSide) const;
   void SortAmongVillagers();
-  Vec2 ToLocal(Vec2 onScreen) const;
 
-  // Places are as seen on the screen, from the tile's centre.
+  // Places are as seen on the screen, from the tile's centre. Lists of four go by side: up, right, down
+  // and left.
   List<Mark> marks_;
-  Vec2 door_{0};
-  /// Where a villager stands on an outing.
-  std::optional<Vec2> idlePoint_;
-  /// Outings lead to the road, from which the King sets off.
-  bool idleAtRoad_ = false;
-  /// Where work is done above, right of, below and left of the house.
+  /// Where the walk leaves off before the door; none for a building that nobody enters.
+  std::optional<Vec2> threshold_;
+  /// Half the width and height of the walk round the house.
+  Vec2 walk_{0.43f, 0.38f};
+  /// Where an outing leads: one spot before the house, or four of which the one on the road side counts.
+  List<Vec2> idleSpots_;
+  /// Where work on each neighbouring tile is done, or begins.
   List<Vec2> workSpots_;
-  /// Half the width and height of the ring round a well.
-  std::optional<Vec2> ring_;
-  /// The paths lead to all four sides, not to the road alone.
-  bool fieldPaths_ = false;
 
   List<Ref<Object>> paths_;
-  /// Quarter turns clockwise on the screen for which the yard is laid out.
+  /// The quarter turns clockwise on the screen for which the yard is laid out.
   int turn_ = -1;
 };
 
