@@ -148,6 +148,40 @@ class Game_script : public Global_script {
   void LoadGame(const std::string& prefix);
   /// Whether the player has any progress: an achievement or a star.
   bool SaveGameExists() const;
+
+ private:
+  void ShowLevelIntroduction();
+  Routine ExplainSupplementCards();
+  Routine WaitForStartTap(bool loaded);
+  Routine ZoomInAndDeal(bool loaded);
+  void PrepareSandbox(bool loaded);
+  void RestoreRoadClosure();
+  void HandOverToPlayer();
+  Routine RestartLevelCoroutine();
+  Routine NextLevelCoroutine();
+
+  Routine NextTurnCoroutine();
+  void BeginTurn();
+  void NoteDueTutorials();
+  void Produce();
+  bool TutorialIsDue() const;
+  void QueueDueTutorial();
+  void CloseTurn();
+  void SettleTurn();
+  static void RefreshScoreDisplays();
+  Routine GameFinishedCoroutine();
+  Routine AutoCompleteCoroutine();
+  void StoreResult();
+
+  void SaveUnlessIdle();
+  void WriteSlot(const std::string& prefix);
+  void ReadSlot(const std::string& prefix);
+  Routine LoadGameCoroutine(std::string prefix);
+
+  /// The running turn has yet to make its goods.
+  bool productionDue_ = false;
+  /// The map is finished and its score has yet to be stored.
+  bool resultDue_ = false;
 };
 
 }  // namespace hearthmere

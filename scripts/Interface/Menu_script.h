@@ -47,10 +47,6 @@ class Menu_script : public Global_script {
   /// The level being played or chosen.
   Ref<Level_script> LoadedLevel;
   Ref<Object> SelectedWorker;
-  /// The building bought in this turn, or "".
-  std::string JustPlacedBuilding;
-  /// The player has been told that nothing makes this good yet.
-  bool WoodWarningIssued = false, StoneWarningIssued = false, PlanksWarningIssued = false;
   /// The map selection shows the list of whichever map is chosen.
   bool sandboxHighscoresListShown = false;
   /// The next opening of the treasury goes without its tutorial.

@@ -35,6 +35,9 @@ class FinalStarDisplay_script : public Global_script {
   void SetScroeThing();
   void ShowScoreThing();
   void ShowScore(const std::string& text);
+
+  /// "+" on a level whose target is a gain.
+  std::string scorePrefix_;
 };
 
 }  // namespace hearthmere

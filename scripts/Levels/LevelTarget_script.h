@@ -11,6 +11,9 @@ class StarTarget_script;
 /// Its full length stands for the third star, and once that is passed for the scepter.
 class LevelTarget_script : public Global_script {
  public:
+  /// Stands for the storage capacity of the target good, on a level that counts its stock.
+  static constexpr float kStorageLimit = -1;
+
   void Configure(Fields& fields) override;
   void Update() override;
 
@@ -26,7 +29,7 @@ class LevelTarget_script : public Global_script {
   /// Lights the markers that the value has reached.
   void RefreshStars(int value);
   void PositionStars();
-  /// Marks the storage limit; -1 stands for the target good's capacity.
+  /// Marks a storage limit on the bar.
   void PositionTinyMarker(float value);
   void HideTinyMarker();
   void GoToScepterMode();
@@ -58,8 +61,12 @@ class LevelTarget_script : public Global_script {
  private:
   /// The value that fills the bar.
   float Maximum() const;
+  void Rescale();
   void MoveTo(Vec3 position);
   Routine SlideCoroutine(Ref<Object> goal);
+
+  /// The best turn that the bar shows or is on its way to.
+  int bestGain_ = 0;
 };
 
 }  // namespace hearthmere

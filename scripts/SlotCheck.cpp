@@ -1,0 +1,183 @@
+// Looks a saved game over before it is loaded.
+#include "scripts/SlotCheck.h"
+
+#include "scripts/Board/CardHolder_script.h"
+#include "scripts/Economy/Treasury_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Levels/Level_script.h"
+#include "scripts/Levels/MapCreator_script.h"
+#include "scripts/TileAndCard/Placement.h"
+#include "scripts/TileAndCard/TilePlus_script.h"
+
+namespace hearthmere {
+namespace {
+
+constexpr int kSmallestGrid = 3;
+constexpr int kLargestGrid = 64;
+/// Far beyond any game, and far enough below the largest int for sums and prices not to overflow.
+constexpr int kLargestAmount = 100'000'000;
+constexpr int kLargestCapacity = 2'000'000'000;
+
+/// Besides those of the treasury's cards.
+constexpr std::string_view kBoardGrounds[] = {
+    ground::kPond,  ground::kCliffs, ground::kTWell,  ground::kField,  "FieldWheat00",  "FieldWheat01",
+    "FieldWheat02", "FieldWheat03",  "FieldPotato00", "FieldPotato01", "FieldPotato02", "FieldPotato03"};
+/// Besides those that can be bought.
+constexpr std::string_view kGivenBuildings[] = {"", building::kCastle, building::kWell, building::kWheatSilo,
+                                                building::kMine};
+/// Besides the names of grounds.
+constexpr std::string_view kOtherBonuses[] = {"", ground::kGrainSilo, "AppleOrchard"};
+
+bool IsCard(const std::string& kind) { return MapCreator_script::AllShopCards.Contains(kind); }
+bool IsGround(const std::string& kind) { return IsCard(kind) || Contains(kBoardGrounds, kind); }
+bool IsBonus(const std::string& name) { return IsGround(name) || Contains(kOtherBonuses, name); }
+bool IsBuilding(const std::string& name) {
+  return MapCreator_script::AllBuildings.Contains(name) || Contains(kGivenBuildings, name);
+}
+
+/// Throws the key of the first impossible value.
+class SlotCheck {
+ public:
+  struct Damage {
+    std::string key;
+  };
+
+  explicit SlotCheck(std::string prefix) : prefix_(std::move(prefix)) {}
+
+  void Run(bool campaign) {
+    const LevelInfo_script& info = *Level(campaign).LevelInfo;
+    Board();
+    Goods();
+    Hand();
+    Treasury(campaign ? info.UnlockedShopCards : MapCreator_script::AllShopCards);
+    Pairings(campaign ? info.UnlockedConsumables : MapCreator_script::AllConsumables);
+    Int(prefix_ + "TurnsCounter", 0, tileCount_);
+  }
+
+ private:
+  static void Expect(bool sound, const std::string& key) {
+    if (!sound) throw Damage{key};
+  }
+  static int Int(const std::string& key, int low, int high, int fallback = 0) {
+    const int value = Storage().GetInt(key, fallback);
+    Expect(value >= low && value <= high, key);
+    return value;
+  }
+  static std::string Text(const std::string& key, const auto& isKnown) {
+    std::string value = Storage().GetString(key);
+    Expect(isKnown(value), key);
+    return value;
+  }
+
+  Level_script& Level(bool campaign) const {
+    const std::string key = campaign ? prefix_ + "LevelIndex" : "CurrentSandboxLevel";
+    const auto& levels =
+        campaign ? Global_script::GameScript->LevelList : Global_script::MapCreator->AllLevels;
+    Level_script& level = *levels[Int(key, 0, levels.Count() - 1)];
+    Expect(!level.IsBlank(), key);
+    return level;
+  }
+
+  void Board() {
+    const int columns = Int(prefix_ + "BoardSizeX", kSmallestGrid, kLargestGrid);
+    const int rows = Int(prefix_ + "BoardSizeY", kSmallestGrid, kLargestGrid);
+    tileCount_ = columns * rows;
+    int freeTiles = 0;
+    for (int tile = 0; tile < tileCount_; ++tile) {
+      const int column = tile % columns;
+      const int row = tile / columns;
+      const bool onRing = column == 0 || column == columns - 1 || row == 0 || row == rows - 1;
+      const std::string content = Text(TileKey("Tile.Content", tile), [&](const std::string& value) {
+        return onRing ? value == state::kEndOfMap
+                      : value == state::kLocked || value == state::kFree || value == state::kSet;
+      });
+      if (content == state::kFree) ++freeTiles;
+      if (content == state::kSet) PlacedTile(tile);
+    }
+    Expect(freeTiles > 0, "Tile.Content");
+    Expect(castles_ == 1, "Tile.BuildingString");
+  }
+
+  void PlacedTile(int tile) {
+    const std::string kind = Text(TileKey("Tile.GroundString", tile), IsGround);
+    if (Text(TileKey("Tile.BuildingString", tile), IsBuilding) == building::kCastle) ++castles_;
+    Text(TileKey("BonusString", tile), IsBonus);
+    Int(TileKey("Tile.RotationInt", tile), 0, kSideCount - 1);
+    Int(TileKey("BoatBridge", tile), 0, 1);
+    if (kind.starts_with(ground::kField)) Field(prefix_ + std::to_string(tile));
+  }
+
+  void Field(const std::string& stem) const {
+    const std::string crop = Text(stem + "GrowthType", [](const std::string& value) {
+      return value == good::kWheat || value == good::kPotato;
+    });
+    Text(stem + "PhaseString", [&](const std::string& phase) {
+      const std::string growing = ground::kField + crop;
+      return phase == TilePlus_script::kPloughed ||
+             (phase.starts_with(growing) && phase.size() >= growing.size() + 2 &&
+              phase.size() <= growing.size() + 4 &&
+              phase.find_first_not_of("0123456789", growing.size()) == std::string::npos);
+    });
+    const int farm = Int(stem + "MyFarmInt", 0, tileCount_ - 1, -1);
+    Expect(Storage().GetString(TileKey("Tile.BuildingString", farm)).ends_with("Farm"), stem + "MyFarmInt");
+  }
+
+  void Goods() const {
+    for (const Sprite* icon : Global_script::IconsResources) {
+      Int(icon->name + "CountNow" + prefix_, -kLargestAmount, kLargestAmount);
+      Int("StorageCapacity" + icon->name + prefix_, 0, kLargestCapacity);
+    }
+    Int(prefix_ + "MinutesListCount", 0, tileCount_);
+  }
+
+  void Hand() const {
+    for (int slot = 0; slot < CardHolder_script::kSlotCount; ++slot) {
+      Text(fmt::format("Card{}{}Content", slot, prefix_), IsCard);
+    }
+    Text("DeckString" + prefix_, [](const std::string& deck) { return deck == "Default"; });
+  }
+
+  void Treasury(const List<std::string>& shopCards) const {
+    const int freeKinds =
+        Int(prefix_ + "TreasuryFreeCardsRemainingListCount", 0, Treasury_script::kFreeSlots);
+    for (int i = 0; i < freeKinds; ++i) {
+      Text(fmt::format("{}FreeCardsEntry{}", prefix_, i), IsCard);
+      Int(fmt::format("{}FreeCardsRemainingEntry{}", prefix_, i), 0, kLargestAmount);
+    }
+    for (int i = 0; i < shopCards.Count(); ++i) {
+      Int(fmt::format("{}ShopCardMultiplier{}", prefix_, i), 1, kLargestAmount);
+    }
+  }
+
+  void Pairings(const List<std::string>& consumables) const {
+    const int pairs = Int(prefix_ + "RegencyPairingListCount", 0, consumables.Count());
+    for (int i = 0; i < pairs; ++i) {
+      Text(fmt::format("{}PairingGoodEntry{}", prefix_, i),
+           [&](const auto& good) { return consumables.Contains(good); });
+      Text(fmt::format("{}PairingBuildingEntry{}", prefix_, i), [](const std::string& consumer) {
+        return !consumer.empty() && (IsBuilding(consumer) || IsCard(consumer));
+      });
+    }
+  }
+
+  std::string TileKey(std::string_view name, int tile) const {
+    return fmt::format("{}{}{}", name, tile, prefix_);
+  }
+
+  std::string prefix_;
+  int tileCount_ = 0;
+  int castles_ = 0;
+};
+
+}  // namespace
+
+std::string FindSlotDamage(const std::string& prefix, bool campaign) {
+  try {
+    SlotCheck(prefix).Run(campaign);
+    return "";
+  } catch (const SlotCheck::Damage& damage) {
+    return damage.key;
+  }
+}
+
+}  // namespace hearthmere

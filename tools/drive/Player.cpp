@@ -1,0 +1,181 @@
+// Plays a game by taps and drags alone.
+#include "tools/drive/Player.h"
+
+#include "scripts/Board/CardHolder_script.h"
+#include "scripts/Board/GameMarker_script.h"
+#include "scripts/Economy/BibleMenu_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/Levels/LevelStarInfoScreen_script.h"
+#include "scripts/TileAndCard/Card_script.h"
+
+namespace hearthmere {
+namespace {
+
+using Hub = Global_script;
+
+/// Five minutes, in which the largest map completes itself.
+constexpr int kPatienceInFrames = 9000;
+constexpr int kDragFrames = 60;
+/// A purchase can be held back by three warnings.
+constexpr int kConfirmTaps = 4;
+
+const std::string& OpenMenu() { return Hub::MenuScript->OpenMenuString; }
+bool ScrollIsShown() { return Hub::ScrollsManager->InfoScroll->shown; }
+
+/// Such a scroll would unroll in the middle of a drag.
+bool ScrollIsComing() {
+  return Hub::ScrollsManager->InfoScroll->IsRunning("ShowInTwoSecondsCoroutine") ||
+         Hub::BibleMenu->IsRunning("IntroduceCoroutine");
+}
+
+bool TableIsStill() {
+  const CardHolder_script& holder = *Hub::CardHolderScript;
+  return Hub::GameScript->turnDone && !Hub::CameraScript->focusing && !holder.DrawsPending() &&
+         !holder.IsRunning("GameOverDetectionCoroutine") && !ScrollIsComing() &&
+         std::ranges::all_of(holder.AllCards, [](const auto& card) { return card && !card->returning; }) &&
+         glm::distance(holder.Self().XY(), Hub::CameraScript->CardHolderShownPositionMarkerB->XY()) < 0.01f;
+}
+
+bool SomethingIsOpen() {
+  return !OpenMenu().empty() || Hub::SnappedCard || Hub::LevelStarInfoScreen->shown ||
+         (Hub::GameScript->mapView && !Hub::CameraScript->focusing);
+}
+
+void CloseScrolls(Driver& driver) {
+  while (ScrollIsShown()) driver.Tap("09 Close_Button");
+}
+
+/// Clears the way to the next move; false when the game has ended instead.
+bool AwaitMove(Driver& driver) {
+  for (int step = 0; step < kPatienceInFrames; ++step) {
+    if (!Hub::GameScript || Hub::MenuBackgroundAndAnimation->fading) {
+      driver.Frames(1);
+    } else if (Hub::GameScript->gameOver || OpenMenu() == "GameFinishedMenu") {
+      return false;
+    } else if (ScrollIsShown()) {
+      CloseScrolls(driver);
+    } else if (OpenMenu().starts_with("GameStartMenu")) {
+      driver.Tap("TapToStart_Button");
+    } else if (!Hub::GameScript->gameInProgress) {
+      driver.Frames(1);
+    } else if (SomethingIsOpen()) {
+      driver.Key("Escape");
+    } else if (TableIsStill()) {
+      return true;
+    } else {
+      driver.Frames(1);
+    }
+  }
+  throw DriveError("no game came to its next move");
+}
+
+/// Taps a button that the camera may first have to bring into view.
+void TapWhenStill(Driver& driver, const std::string& name) {
+  CloseScrolls(driver);
+  driver.WaitUntil("the camera to stand", [] { return !Hub::CameraScript->focusing; });
+  driver.Tap(name);
+}
+
+void DragOntoTile(Driver& driver, const Ref<Card_script>& card, int tile) {
+  const std::optional<Vec2> grip = driver.Reach(card->Self());
+  if (!grip) throw DriveError("the card \"" + card->GroundString + "\" is out of reach");
+  driver.PressAt(*grip);
+  // The camera follows a card near the screen's edge, so the aim is taken anew in every frame.
+  for (int frame = 0; frame < kDragFrames && !(card->snapped && card->SnappedToInt == tile); ++frame) {
+    const Vec2 aim = Camera::Main()->WorldToScreen(Hub::Tiles[tile]->Self().XY());
+    // A treasury card can lie right over its tile, and needs a tug to come loose.
+    driver.MoveTo(card->draggingFree ? aim : *grip + Vec2(0, Screen::Height() * 0.1f));
+  }
+  driver.Release();
+  if (!card->snapped || card->SnappedToInt != tile) {
+    throw DriveError(fmt::format("the card \"{}\" did not snap to tile {}", card->GroundString, tile));
+  }
+}
+
+void ChooseInCarousel(Driver& driver, const std::string& building) {
+  const List<std::string>& buildings = Game_script::LoadedInfo().UnlockedBuildings;
+  TapWhenStill(driver, "BuildMenu");
+  const int count = buildings.Count();
+  const int ahead =
+      (buildings.IndexOf(building) - Hub::GameMarkerScript->SelectedBuildingInt + count) % count;
+  const bool forward = ahead <= count - ahead;
+  for (int taps = forward ? ahead : count - ahead; taps > 0; --taps) {
+    TapWhenStill(driver, forward ? "NextBuilding" : "PreviousBuilding");
+  }
+}
+
+void Place(Driver& driver, const Move& move) {
+  SnapCard(driver, move);
+  if (!move.building.empty()) ChooseInCarousel(driver, move.building);
+  for (int taps = 0; taps < kConfirmTaps && move.card; ++taps) {
+    CloseScrolls(driver);
+    driver.WaitUntil("the camera to stand", [] { return !Hub::CameraScript->focusing; });
+    if (move.building.empty()) {
+      driver.Tap(move.card->Self());
+    } else {
+      driver.Tap("Build" + move.building);
+    }
+  }
+  if (move.card) throw DriveError("the card \"" + move.card->GroundString + "\" was not placed");
+}
+
+void Redraw(Driver& driver, const Move& move) {
+  driver.Tap("BibleMenuButton");
+  CloseScrolls(driver);
+  driver.Tap(move.card->Self());
+  driver.WaitUntil("the card to be redrawn", [&] { return !move.card && Hub::BibleMenu->readyToDiscard; });
+}
+
+void AutoComplete(Driver& driver) {
+  for (const char* button : {"InGameMenu_Button", "AutoComplete_Button", "ConfirmAutoComplete_Button"}) {
+    driver.Tap(button);
+  }
+}
+
+}  // namespace
+
+void SnapCard(Driver& driver, const Move& move) {
+  driver.PanTo(move.tile % Hub::BoardSizeX, move.tile / Hub::BoardSizeX);
+  if (move.card->isShopCardToBuy || move.card->isFreeShopCard) {
+    driver.Tap("TreasuryButton");
+    CloseScrolls(driver);
+  }
+  DragOntoTile(driver, move.card, move.tile);
+  const int turns = (move.rotation - move.card->RotationInt + kSideCount) % kSideCount;
+  if (turns == kSideCount - 1) return TapWhenStill(driver, "RotateLeft");
+  for (int i = 0; i < turns; ++i) TapWhenStill(driver, "RotateRight");
+}
+
+void MakeMove(Driver& driver, const Move& move) {
+  switch (move.action) {
+    case Move::kPlace:
+      return Place(driver, move);
+    case Move::kRedraw:
+      return Redraw(driver, move);
+    case Move::kAutoComplete:
+      return AutoComplete(driver);
+  }
+}
+
+void Play(Driver& driver, int turns, Strategy& strategy) {
+  for (int played = 0; AwaitMove(driver) && played < turns;) {
+    const std::optional<Move> move = strategy.NextMove();
+    if (!move) throw DriveError("the game goes on, but the player has no move");
+    MakeMove(driver, *move);
+    if (move->action == Move::kPlace) ++played;
+  }
+}
+
+void PlayAimlessly(Driver& driver, int turns) {
+  // Seeded by the turn, so that playing turn by turn does not draw the same numbers each time.
+  AimlessStrategy strategy(Hub::GameScript ? Hub::GameScript->TurnsCounter : 0);
+  Play(driver, turns, strategy);
+}
+
+}  // namespace hearthmere

@@ -1,0 +1,20 @@
+// Plays a game by taps and drags alone.
+#pragma once
+
+#include "tools/drive/Driver.h"
+#include "tools/drive/Strategy.h"
+
+namespace hearthmere {
+
+/// Gets past start screens, scrolls and menus, and lets the strategy play that many turns. It ends with
+/// the turn done, three cards dealt and nothing open, or earlier at the finished menu or at game over.
+void Play(Driver& driver, int turns, Strategy& strategy);
+/// The same with an aimless strategy. With 0 turns it only gets as far as the next move.
+void PlayAimlessly(Driver& driver, int turns);
+
+/// Makes one move and returns as soon as it is taken, while its turn still runs.
+void MakeMove(Driver& driver, const Move& move);
+/// The first half of a placement: drags the card onto its tile and turns it.
+void SnapCard(Driver& driver, const Move& move);
+
+}  // namespace hearthmere

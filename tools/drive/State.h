@@ -1,0 +1,13 @@
+// What the driver's "state" command answers.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "tools/drive/Driver.h"
+
+namespace hearthmere {
+
+/// What is on the screen and, in a game, all that its rules work on.
+nlohmann::json DescribeState(const Driver& driver);
+
+}  // namespace hearthmere
