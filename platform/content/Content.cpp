@@ -8,6 +8,7 @@
 
 #include "platform/content/Expander.h"
 #include "platform/content/YamlFile.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 
 namespace platform {
@@ -119,6 +120,16 @@ const ScenePlan& Content::Plan(std::string_view scene) {
 float Content::ClipLength(std::string_view clip) {
   if (const auto found = clipLengths_.find(clip); found != clipLengths_.end()) return found->second;
   return clipLengths_.emplace(clip, ReadOggLength(ClipFile(clip))).first->second;
+}
+
+void Content::CheckTemplates(Scene& scene) {
+  constexpr std::string_view kFolder = "templates/";
+  for (const std::string& file : DataIn("templates", /*withSubfolders=*/true)) {
+    // One with values to fill in is checked where it is used.
+    if (Data(file).Find("with")) continue;
+    for (const Template* plan : Templates(file.substr(kFolder.size()))) scene.Instantiate(*plan);
+  }
+  scene.Clear();
 }
 
 bool Content::HasData(std::string_view path) const {

@@ -24,6 +24,9 @@ class Content : public Assets {
   const ScenePlan& Plan(std::string_view scene) override;
   float ClipLength(std::string_view clip) override;
 
+  /// Makes every template once in the empty scene, so that a wrong one shows before a game needs it.
+  void CheckTemplates(Scene& scene);
+
   bool HasData(std::string_view path) const;
   /// The paths of the data files in a folder, in the order of their names.
   List<std::string> DataIn(const std::string& folder, bool withSubfolders = false) const;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
 #include <charconv>
 
 #include "platform/scene/TextLayout.h"
@@ -48,7 +49,20 @@ void Node::Into(bool& value) const {
 
 void Node::Into(int& value) const { ReadNumber(*this, value, "a whole number"); }
 
-void Node::Into(float& value) const { ReadNumber(*this, value, "a number"); }
+void Node::Into(float& value) const {
+  // One sum or product, so that a template can derive a size from a value that it is given.
+  const std::size_t sign = scalar.find_last_of("+-*");
+  if (sign == std::string::npos || sign == 0 || !std::isdigit(scalar[sign - 1])) {
+    ReadNumber(*this, value, "a number");
+    return;
+  }
+  Node part = *this;
+  part.scalar = scalar.substr(0, sign);
+  const auto left = part.As<float>();
+  part.scalar = scalar.substr(sign + 1);
+  const auto right = part.As<float>();
+  value = scalar[sign] == '*' ? left * right : scalar[sign] == '+' ? left + right : left - right;
+}
 
 void Node::Into(Vec2& value) const {
   if (kind == Kind::kScalar) {

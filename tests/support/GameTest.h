@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/Driver.h"
+#include "tools/drive/TemporaryFolder.h"
 
 namespace hearthmere {
 
@@ -33,12 +34,12 @@ class GameTest : public testing::Test {
   /// From the main menu into a sandbox map (0 to 23), up to its first move.
   void EnterSandbox(int map);
   /// A folder that goes with the test.
-  const std::filesystem::path& Folder();
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
 
   std::unique_ptr<Driver> game;
 
  private:
-  std::filesystem::path folder_;
+  TemporaryFolder folder_;
 };
 
 }  // namespace hearthmere

@@ -11,6 +11,7 @@
 
 namespace platform {
 class Engine;
+class OffscreenHost;
 }
 
 namespace hearthmere {
@@ -37,6 +38,9 @@ class Driver {
  public:
   explicit Driver(DriverOptions options = {});
   ~Driver();
+
+  /// Ends the game as closing the window does.
+  void Quit();
 
   void Frames(int count);
   void Wait(float seconds);
@@ -89,10 +93,15 @@ class Driver {
   void Shot(const std::filesystem::path& file);
 
   Engine& engine() const;
+  OffscreenHost& host() const;
 
  private:
   struct Run;
+
+  void DragBoard(Vec2 from, Vec2 by);
+
   std::unique_ptr<Run> run_;
+  bool ended_ = false;
 };
 
 }  // namespace hearthmere

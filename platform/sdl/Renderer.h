@@ -1,0 +1,76 @@
+// Draws a scene: culled, sorted by depth and handed to SDL in few batches.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/content/Atlas.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/GlyphCache.h"
+
+namespace platform {
+
+class Renderer {
+ public:
+  Renderer(SDL_Window* window, const Atlas& atlas, Fonts& fonts);
+
+  /// Works out the frame's vertices for a screen of that many pixels.
+  void Build(const Scene& scene, glm::ivec2 screenSize);
+  /// Draws the built frame with its top left corner there, and bars around it.
+  void Submit(glm::ivec2 corner = {0, 0});
+  /// Draws the built frame into a PNG file. Throws if that fails.
+  void Save(const std::filesystem::path& file);
+  /// Reads all atlas pages now, instead of each when it is first drawn.
+  void LoadPages();
+
+  int DrawCalls() const { return static_cast<int>(batches_.size()); }
+  SDL_Renderer* Sdl() const { return renderer_.get(); }
+
+ private:
+  struct Page {
+    Owned<SDL_Texture> texture;
+    Vec2 size{0};
+  };
+  /// Quads in a row that share a texture.
+  struct Batch {
+    SDL_Texture* texture;
+    int firstVertex, quads;
+  };
+  /// One visual in view, with the placement that takes its space to the screen.
+  struct Item {
+    Affine toScreen;
+    const SpriteView* sprite;
+    const TextMesh* text;
+  };
+
+  void Gather(const Scene& scene);
+  void AddItems();
+  void AddSprite(const SpriteView& view, const Affine& toScreen);
+  void AddSliced(const Picture& picture, const Rect& extent, const Rect& uv);
+  void AddTiled(const Picture& picture, const Rect& extent, const Rect& uv);
+  void AddText(const TextMesh& text, const Affine& toScreen, bool rim);
+  void AddQuad(const Rect& place, const Rect& uv);
+  const Page& PageAt(int index);
+
+  Owned<SDL_Renderer> renderer_;
+  const Atlas& atlas_;
+  std::vector<Page> pages_;
+  GlyphCache glyphs_;
+
+  Rect screen_;
+  SDL_Color background_{};
+  std::vector<Item> items_;
+  /// The items' depths, negated, and their indexes: sorted, this is the order of drawing.
+  std::vector<std::pair<float, int>> order_;
+  /// What the next quads are drawn with.
+  struct {
+    SDL_Texture* texture = nullptr;
+    Affine toScreen;
+    SDL_Color color{};
+  } brush_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indexes_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace platform

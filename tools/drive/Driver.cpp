@@ -1,0 +1,305 @@
+#include "tools/drive/Driver.h"
+
+#include "platform/content/Content.h"
+#include "platform/scene/Engine.h"
+#include "platform/sdl/OffscreenHost.h"
+#include "scripts/Global_script.h"
+#include "scripts/TileAndCard/Tile_script.h"
+
+namespace hearthmere {
+namespace {
+
+constexpr float kFramesPerSecond = 30;
+/// A click is published at the end of the next frame and acted on in the one after.
+constexpr int kFramesAfterInput = 3;
+constexpr float kLeastShrink = 0.75f;
+constexpr int kMostPans = 40;
+
+/// Where in a collider the pointer is tried, as shares of its size from its centre, best first.
+const Vec2 kTriedPlaces[] = {{0, 0},       {0, 0.25f},     {0, -0.25f},   {0.25f, 0},    {-0.25f, 0},
+                             {0.4f, 0.4f}, {-0.4f, -0.4f}, {0.4f, -0.4f}, {-0.4f, 0.4f}, {0, 0.4f},
+                             {0, -0.4f},   {0.4f, 0},      {-0.4f, 0}};
+
+/// Read once for all the runs of a process.
+Content& SharedContent() {
+  static Content content(Content::Locate("assets"));
+  return content;
+}
+
+Rect ScreenRect() { return {{0, 0}, {Screen::Width(), Screen::Height()}}; }
+
+Rect OnScreen(const Object& object, const Rect& extent) {
+  return (Camera::Main()->ToScreen() * object.World()).Around(extent);
+}
+
+bool BeforeCamera(const Object& object) {
+  return object.Active() && Camera::Main() && Camera::Sees(object.Z() - Camera::Main()->Self().Z());
+}
+
+bool IsTile(Ref<Object> object) {
+  for (; object; object = object->Parent()) {
+    if (const Ref<Tile_script> tile = object->Get<Tile_script>()) return !tile->isCard;
+  }
+  return false;
+}
+
+Object& TileAt(int column, int row) {
+  if (column < 0 || row < 0 || column >= Global_script::BoardSizeX || row >= Global_script::BoardSizeY) {
+    throw DriveError(fmt::format("there is no tile {} {}", column, row));
+  }
+  return Global_script::Tiles[Global_script::GetTileInt(column, row)]->Self();
+}
+
+Vec2 ScreenPoint(const Object& object) { return Camera::Main()->WorldToScreen(object.XY()); }
+
+List<const TextMesh*> TextsInView(const Scene& scene) {
+  List<const TextMesh*> texts;
+  for (const Scene::Visual& visual : scene.visuals) {
+    const TextMesh* text = visual.text.Get();
+    if (!text || !text->enabled || text->color.a <= 0 || !BeforeCamera(text->Self())) continue;
+    if (!text->Layout().glyphs.empty() && OnScreen(text->Self(), text->Layout().extent).Overlaps(ScreenRect())) {
+      texts.push_back(text);
+    }
+  }
+  return texts;
+}
+
+bool IsCramped(const TextMesh& text, FontMetrics& fonts) {
+  const TextLayout& layout = text.Layout();
+  const Rect place = OnScreen(text.Self(), layout.extent);
+  return layout.shrink < kLeastShrink || !ScreenRect().Contains(place.min + 1.0f) || !ScreenRect().Contains(place.max - 1.0f) ||
+         std::ranges::any_of(layout.glyphs, [&](const Glyph& glyph) { return !fonts.Has(glyph.character); });
+}
+
+void AddOnce(List<std::string>& list, const std::string& entry) {
+  if (!list.Contains(entry)) list.push_back(entry);
+}
+
+}  // namespace
+
+struct Driver::Run {
+  explicit Run(const DriverOptions& options)
+      : store(options.data.empty() ? std::make_unique<Store>() : std::make_unique<Store>(options.data)),
+        host(SharedContent().atlas()),
+        engine(host, SharedContent(), *store, options.seed) {}
+
+  /// Of the objects of that name, the first that the pointer reaches.
+  Object& Reachable(const Driver& driver, std::string_view name) const {
+    const List<Object*> named = engine.scene.FindAllWithName(name);
+    for (Object* object : named) {
+      if (driver.Reach(*object)) return *object;
+    }
+    throw DriveError(fmt::format(fmt::runtime(named.empty() ? "nothing is named \"{}\"" : "cannot reach \"{}\""), name));
+  }
+
+  std::unique_ptr<Store> store;
+  OffscreenHost host;
+  Engine engine;
+};
+
+Driver::Driver(DriverOptions options) : run_(std::make_unique<Run>(options)) {
+  Global_script::ResetProgramState();
+  OffscreenHost& host = run_->host;
+  host.portraitSize = {options.width, options.height};
+  host.data = options.data;
+  host.version = HEARTHMERE_VERSION;
+  host.systemLanguage = options.systemLanguage;
+  run_->store->onFailure = [&host](const std::string& reason) { host.WriteLog("could not save: " + reason); };
+  if (options.prepare) options.prepare(*run_->store);
+  engine().nextScene = "Preload";
+  Frames(1);
+}
+
+Driver::~Driver() { Quit(); }
+
+void Driver::Quit() {
+  if (std::exchange(ended_, true)) return;
+  engine().quitRequested = true;
+  engine().AnnounceQuit();
+  run_->store->Save();
+}
+
+void Driver::Frames(int count) {
+  for (; count > 0 && !HasQuit(); --count) engine().Frame(1 / kFramesPerSecond);
+}
+
+void Driver::Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
+
+void Driver::WaitUntil(std::string_view what, const std::function<bool()>& condition, float atMostSeconds) {
+  for (int framesLeft = static_cast<int>(atMostSeconds * kFramesPerSecond); !condition(); --framesLeft) {
+    if (framesLeft == 0) throw DriveError(fmt::format("waited {} s in vain for {}", atMostSeconds, what));
+    Frames(1);
+  }
+}
+
+void Driver::Tap(std::string_view name) { Tap(run_->Reachable(*this, name)); }
+
+void Driver::Tap(Object& object) {
+  const std::optional<Vec2> point = Reach(object);
+  if (!point) throw DriveError(fmt::format("cannot reach \"{}\"", object.Name()));
+  TapAt(*point);
+}
+
+void Driver::TapAt(Vec2 screenPoint) {
+  PressAt(screenPoint);
+  Release();
+  Frames(kFramesAfterInput);
+}
+
+void Driver::TapTile(int column, int row) {
+  PanTo(column, row);
+  TapAt(ScreenPoint(TileAt(column, row)));
+}
+
+void Driver::Drag(int column, int row, std::string_view name) {
+  PanTo(column, row);
+  Drag(column, row, run_->Reachable(*this, name));
+}
+
+void Driver::Drag(int column, int row, Object& object) {
+  const Ref<Object> dragged = object;
+  PanTo(column, row);
+  const std::optional<Vec2> grip = Reach(*dragged);
+  if (!grip) throw DriveError(fmt::format("cannot reach \"{}\"", dragged->Name()));
+  PressAt(*grip);
+  // Out first, so that a tile right beneath the object is still reached by a drag and not a tap.
+  MoveTo(*grip + Vec2(0, static_cast<float>(Screen::Height()) / 12));
+  // The view may slide while a card is dragged, so the hand keeps following the tile.
+  for (int frame = 0; frame < 4; ++frame) MoveTo(ScreenPoint(TileAt(column, row)));
+  Release();
+  Frames(kFramesAfterInput);
+}
+
+void Driver::PanTo(int column, int row) {
+  const Object& tile = TileAt(column, row);
+  const Rect screen = ScreenRect();
+  const auto isClear = [&](Vec2 point) {
+    const Vec2 margin = screen.Size() / 40.0f;
+    if (!Rect{screen.min + margin, screen.max - margin}.Contains(point)) return false;
+    const Ref<Object> hit = engine().scene.Pick(point);
+    return !hit || hit->Get<Tile_script>() || IsTile(hit);
+  };
+  for (int pan = 0; pan < kMostPans && !isClear(ScreenPoint(tile)); ++pan) {
+    const auto place = std::ranges::find_if(kTriedPlaces, [&](Vec2 share) {
+      return IsTile(engine().scene.Pick(screen.Centre() + share * screen.Size()));
+    });
+    // With a menu over the board there is nothing to drag, yet a card may still be dropped on the tile.
+    if (place == std::end(kTriedPlaces)) break;
+    const Vec2 before = ScreenPoint(tile);
+    const Vec2 reach = screen.Size() * 0.4f;
+    DragBoard(screen.Centre() + *place * screen.Size(), glm::clamp(screen.Centre() - before, -reach, reach));
+    if (glm::distance(before, ScreenPoint(tile)) < 1) break;
+  }
+  if (!screen.Contains(ScreenPoint(tile))) throw DriveError(fmt::format("cannot bring tile {} {} into view", column, row));
+}
+
+void Driver::DragBoard(Vec2 from, Vec2 by) {
+  PressAt(from);
+  MoveTo(from + by * 0.3f);
+  MoveTo(from + by);
+  // A hand that rests before it lets go leaves no glide.
+  Frames(kFramesAfterInput + 1);
+  Release();
+  Frames(1);
+}
+
+void Driver::Key(std::string_view name) {
+  engine().input.PressKey(std::string(name));
+  Frames(1 + kFramesAfterInput);
+}
+
+void Driver::PressAt(Vec2 screenPoint) {
+  engine().input.MovePointer(screenPoint);
+  engine().input.SetButton(0, true);
+  Frames(1);
+}
+
+void Driver::MoveTo(Vec2 screenPoint) {
+  engine().input.MovePointer(screenPoint);
+  Frames(1);
+}
+
+void Driver::Release() {
+  engine().input.SetButton(0, false);
+  Frames(1);
+}
+
+void Driver::SetAxis(std::string_view axis, float value) {
+  engine().input.SetAxis(axis, value);
+  Frames(1);
+}
+
+void Driver::Pause(bool paused) {
+  engine().Pause(paused);
+  Frames(1);
+}
+
+void Driver::Resize(int width, int height) {
+  run_->host.portraitSize = {std::min(width, height), std::max(width, height)};
+  Frames(1);
+}
+
+std::optional<Vec2> Driver::Reach(Object& object) const {
+  const Ref<Collider> collider = object.Get<Collider>();
+  if (!collider || !collider->enabled || !BeforeCamera(object)) return std::nullopt;
+  const Rect whole = OnScreen(object, collider->Extent());
+  if (!whole.Overlaps(ScreenRect())) return std::nullopt;
+  const Rect seen{glm::max(whole.min, Vec2(0)), glm::min(whole.max, ScreenRect().max)};
+  for (const Vec2 share : kTriedPlaces) {
+    const Vec2 point = seen.Centre() + share * seen.Size();
+    if (engine().scene.Pick(point).Get() == &object) return point;
+  }
+  return std::nullopt;
+}
+
+bool Driver::CanTap(std::string_view name) const {
+  return std::ranges::any_of(engine().scene.FindAllWithName(name), [&](Object* object) { return Reach(*object).has_value(); });
+}
+
+List<std::string> Driver::Buttons() const {
+  List<std::string> names;
+  for (const Ref<Collider>& collider : engine().scene.colliders) {
+    Object& object = collider->Self();
+    // A collider without a script only blocks.
+    if (object.Get<Global_script>() && !IsTile(object) && Reach(object)) AddOnce(names, object.Name());
+  }
+  return names;
+}
+
+List<std::string> Driver::Texts() const {
+  List<std::string> texts;
+  for (const TextMesh* text : TextsInView(engine().scene)) AddOnce(texts, StripMarkup(text->text));
+  return texts;
+}
+
+List<std::string> Driver::Cramped() const {
+  List<std::string> texts;
+  const Ref<Object> board = Global_script::BoardGO;
+  for (const TextMesh* text : TextsInView(engine().scene)) {
+    // What stands on the board slides out of view with it.
+    Ref<Object> root = text->Self();
+    while (root->Parent()) root = root->Parent();
+    if (root != board && IsCramped(*text, run_->host.Fonts())) AddOnce(texts, StripMarkup(text->text));
+  }
+  return texts;
+}
+
+const List<std::string>& Driver::Errors() const { return engine().Errors(); }
+
+bool Driver::Logged(std::string_view beginning) const {
+  return std::ranges::any_of(run_->host.log, [&](const std::string& line) { return line.starts_with(beginning); });
+}
+
+const List<std::string>& Driver::Links() const { return run_->host.links; }
+
+const List<std::string>& Driver::Clips() const { return run_->host.clips; }
+
+bool Driver::HasQuit() const { return engine().quitRequested; }
+
+void Driver::Shot(const std::filesystem::path& file) { run_->host.Save(engine().scene, file); }
+
+Engine& Driver::engine() const { return run_->engine; }
+
+OffscreenHost& Driver::host() const { return run_->host; }
+
+}  // namespace hearthmere

@@ -1,0 +1,43 @@
+// hearthmere-drive: plays the real game without a display, by commands on standard input.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "tools/drive/Session.h"
+#include "tools/drive/TemporaryFolder.h"
+
+namespace {
+
+constexpr char kCommands[] = R"(Commands, one a line, each answered by one line of JSON:
+  wait SECONDS
+  tap NAME             press and release on the object of that name
+  tap-tile COL ROW     grid coordinates, ring included
+  drag COL ROW NAME    drag that object to the tile and release
+  key NAME             Escape, S, ...
+  shot FILE
+  state
+  play TURNS)";
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  using namespace hearthmere;
+
+  DriverOptions options;
+  std::vector<int> size{options.width, options.height};
+  CLI::App command("Plays Hearthmere without a display", "hearthmere-drive");
+  command.add_option("--data", options.data, "The data folder; by default a new temporary one")->type_name("DIR");
+  command.add_option("--seed", options.seed, "The seed of the game's random source");
+  command.add_option("--size", size, "The screen in portrait; landscape swaps the two")->delimiter('x')->expected(2)->type_name("WxH")->check(CLI::Range(100, 8192));
+  command.add_option("--system-language", options.systemLanguage)->check(CLI::IsMember({"EN", "DE", "KO"}));
+  command.footer(kCommands);
+  CLI11_PARSE(command, argc, argv);
+  options.width = size[0];
+  options.height = size[1];
+
+  std::optional<TemporaryFolder> temporary;
+  if (options.data.empty()) options.data = temporary.emplace().Path();
+  return Session(options).Run(std::cin, std::cout) ? 0 : 1;
+} catch (const std::exception& error) {
+  std::cerr << "hearthmere-drive: " << error.what() << "\n";
+  return 1;
+}
