@@ -46,6 +46,7 @@ Node Scalar(const Node& place, std::string key, std::string text) {
 
 /// Puts a value wherever "$" and its key stand. As a whole scalar it may be a list or a map.
 void Fill(Node& node, const Node& value) {
+  if (value.key == "i" && (node.Find("each") || node.Find("count"))) return;  // It counts for itself.
   for (Node& item : node.items) Fill(item, value);
   if (node.scalar.find('$') == std::string::npos) return;
   const std::string mark = "$" + value.key;

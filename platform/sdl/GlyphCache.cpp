@@ -1,6 +1,7 @@
 #include "platform/sdl/GlyphCache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -13,7 +14,9 @@ constexpr Uint32 kClearWhite = 0x00ffffff;
 
 }  // namespace
 
-GlyphCache::GlyphCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) { Reset(true); }
+GlyphCache::GlyphCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {
+  Reset(true);
+}
 
 void GlyphCache::Reset(bool larger) {
   entries_.clear();
@@ -22,8 +25,9 @@ void GlyphCache::Reset(bool larger) {
   full_ = false;
   if (!larger || side_ == kLargestSide) return;
   side_ = std::max(side_ * 2, kSmallestSide);
-  texture_ = Own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side_, side_),
-                 "cannot make the texture for text");
+  texture_ =
+      Own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side_, side_),
+          "cannot make the texture for text");
   SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
 }

@@ -15,7 +15,7 @@ using store::Value;
 class Store::State {
  public:
   std::string opening_notice;
-  std::string last_error;
+  std::string lastError;
 
   void Open(const std::filesystem::path& folder) {
     opening_notice = folder_.emplace(folder).Load([this](std::string_view key, Value value) {
@@ -52,11 +52,11 @@ class Store::State {
     try {
       if (folder_ && !touched_.empty()) Write();
     } catch (const std::runtime_error& error) {
-      last_error = error.what();
+      lastError = error.what();
       return false;
     }
     MarkSaved();
-    last_error.clear();
+    lastError.clear();
     return true;
   }
 
@@ -153,8 +153,12 @@ void Store::DeleteKey(std::string_view key) {
 
 void Store::DeleteAll() { state_->Clear(); }
 
-bool Store::Save() { return state_->Save(); }
+bool Store::Save() {
+  const bool saved = state_->Save();
+  if (!saved && onFailure) onFailure(LastError());
+  return saved;
+}
 
-const std::string& Store::LastError() const { return state_->last_error; }
+const std::string& Store::LastError() const { return state_->lastError; }
 
 }  // namespace platform

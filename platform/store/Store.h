@@ -1,7 +1,8 @@
-/// The key-value store in which the game keeps its settings, its progress and the running map.
+// The key-value store in which the game keeps its settings, its progress and the running map.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,8 @@ class Store {
   bool Save();
   /// Why the last Save() failed; empty if it succeeded.
   const std::string& LastError() const;
+  /// Told the reason of every failed save.
+  std::function<void(const std::string&)> onFailure;
 
  private:
   class State;
