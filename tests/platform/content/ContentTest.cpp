@@ -1,0 +1,87 @@
+// Scene files: what they can say, and how a wrong one is reported.
+#include "tests/support/EngineTest.h"
+
+namespace platform {
+namespace {
+
+List<std::string> started;
+
+struct Early : Component {
+  void Start() override { started.push_back(Self().Name()); }
+};
+struct Late : Early {};
+struct Linked : Early {
+  void Configure(Fields& fields) override { fields.Read("to", to); }
+  Ref<Object> to;
+};
+REGISTER_COMPONENT(Early);
+REGISTER_COMPONENT(Late);
+REGISTER_COMPONENT(Linked);
+
+class ContentTest : public EngineTest {
+ protected:
+  void Load(const std::string& scene, std::string_view text) {
+    started.clear();
+    WriteFile("scenes/" + scene + ".yaml", text);
+    App::LoadScene(scene);
+    Frames(1);
+  }
+};
+
+TEST_F(ContentTest, TemplatesAreFilledRepeatedAndOverridden) {
+  WriteFile("templates/Sign.yaml", R"(
+with: {label: none, width: 2}
+Collider: {size: [$width-0.5, 1]}
+children: [{name: Label, Text: {text: "<$label>", fontSize: 20}}])");
+  WriteFile("scenes/signs.yaml", R"(
+- use: Sign
+  name: Sign$i
+  position: [1, 0]
+  portrait: {position: [0, 1]}
+  landscape: {scale: 9}
+  grid: {columns: 2, step: [2, -1]}
+  each: [{}, {with: {label: b, width: 4}}, {change: {Label: {Text: {fontSize: 40}}}, children: [{name: Extra}]}])");
+  Load("Signs", "objects: [{include: scenes/signs}]");
+
+  EXPECT_EQ(Require("Sign0").Child("Label").Text().text, "<none>");
+  EXPECT_EQ(Require("Sign1").Child("Label").Text().text, "<b>");
+  EXPECT_EQ(Require("Sign1").Box().size, Vec2(3.5f, 1));
+  EXPECT_EQ(Require("Sign1").XY(), Vec2(2, 1));
+  EXPECT_EQ(Require("Sign2").XY(), Vec2(0, 0));
+  EXPECT_EQ(Require("Sign2").Scale(), Vec2(1));
+  EXPECT_EQ(Require("Sign2").Child(0).Text().fontSize, 40);
+  EXPECT_EQ(Require("Sign2").Child(1).Name(), "Extra");
+}
+
+TEST_F(ContentTest, StartStepsFollowTheStatedOrderAndNamesMeanTheNearest) {
+  Load("Order", R"(
+start: {first: [Early], last: [Late]}
+objects:
+  - {name: last, Late: {}, children: [{name: Twin}]}
+  - {name: parent, Linked: {}, children: [{name: child, Linked: {to: Twin}}, {name: Twin}]}
+  - {name: first, Early: {}})");
+  EXPECT_THAT(started, testing::ElementsAre("first", "child", "parent", "last"));
+  EXPECT_EQ(Require<Linked>("child")->to->Parent()->Name(), "parent");
+}
+
+TEST_F(ContentTest, AWrongFileIsReportedWithItsLineAndReason) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"position: [0, high]", "expected a number, not \"high\""},
+      {"Sprite: {picture: no-such}", "there is no picture \"no-such\""},
+      {"Collider: {sise: 1}", "Collider has no field \"sise\""},
+      {"Colider: {}", "\"Colider\" is neither"},
+      {"Linked: {to: Nobody}", "no object is named \"Nobody\""},
+      {"use: Nothing", "there is no templates/Nothing.yaml"},
+      {"name: Again", "\"name\" stands twice"},
+      {"tag: a: b", "illegal map value"},
+  };
+  for (int number = 0; const auto& [line, reason] : cases) {
+    const std::string scene = fmt::format("Wrong{}", number++);
+    const auto load = [&, line = line] { Load(scene, fmt::format("objects:\n  - name: A\n    {}\n", line)); };
+    EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(
+                          testing::StartsWith(fmt::format("assets/scenes/{}.yaml:3: {}", scene, reason))));
+  }
+}
+
+}  // namespace
+}  // namespace platform
