@@ -23,7 +23,12 @@ namespace {
 constexpr float kDamageNoticeTime = 4;
 
 Ref<Level_script> SavedCampaignLevel(const std::string& prefix) {
-  return Global_script::GameScript->LevelList[Storage().GetInt(prefix + "LevelIndex")];
+  const List<Ref<Level_script>>& slots = Global_script::GameScript->LevelList;
+  const int index = Storage().GetInt(prefix + "LevelIndex");
+  // Otherwise only the campaign menu numbers a level, and a loaded game does not pass through there.
+  slots[index]->Identifyer = static_cast<int>(std::count_if(
+      slots.begin(), slots.begin() + index + 1, [](const auto& slot) { return !slot->IsBlank(); }));
+  return slots[index];
 }
 
 Ref<Level_script> SavedSandboxMap(MapCreator_script& maps) {
