@@ -5,9 +5,6 @@
 
 namespace hearthmere {
 
-class Button_script;
-class MenuGO_script;
-
 class ButtonInput_script : public Global_script {
  public:
   void Update() override;
@@ -36,10 +33,10 @@ class ButtonInput_script : public Global_script {
   std::string ClickToSend;
 
  private:
-  static Ref<MenuGO_script> OpenNavigation();
   void ReadDebugKeys();
   void ReadController();
   void Publish(const std::string& name);
+  /// These tell whether there was something to leave.
   bool LeaveMenu();
   bool LeaveView();
 };

@@ -33,6 +33,7 @@ class Button_script : public Global_script {
   Ref<Object> MyGlow;
 
  private:
+  void Shrink();
   void ScaleTo(Vec2 scale);
 
   bool grown_ = false;

@@ -186,28 +186,41 @@ class Camera_script : public Global_script {
  private:
   void ReadDisplaySettings();
   void PlaceStageButtons();
-  void TurnCamera();
+  void LayOut();
   Routine ChangeOrientationCoroutine(Orientation orientation);
 
-  void StepFocus();
-  void Arrive();
+  /// The size at which the screen's long or short side reaches that far from its middle.
+  float SizeForLongSide(float half) const;
+  float SizeForShortSide(float half) const;
+  void GlideTo(Vec2 position, float size);
   void GlideToDefault(Vec2 position);
   void GlideToMapView(float size);
   void JumpTo(Vec2 position, float size);
+  void StepFocus();
+  void Arrive();
 
   void StepDrag();
   void StepGlide();
+  /// What is seen, along the world's axes.
+  static Vec2 ViewSize();
+  /// LimitedPosition for a view of another size.
+  Vec2 LimitedFor(Vec2 position, Vec2 view) const;
 
   void PlaceWatermark();
   Routine WaitForDoubleTap();
 
   void FindUIElements();
-  List<Ref<Object>> UIElements() const;
-  void PositionBoardHud();
-  void PositionMenuButtons();
+  void PositionTopEdge();
+  void PositionBottomEdge();
+  void PositionRealmButtons();
   void PositionOverlays();
   void ShrinkForSlenderScreens();
-  void PlaceAt(Object& piece, Vec2 position, float shownDepth) const;
+  /// Only the first layout sets the depth; later ones leave a piece shown or hidden as it is.
+  void PlaceAt(Object& piece, Vec2 position, float firstDepth) const;
+
+  /// The interface layer's scale and the screen's shape at the last layout.
+  Vec2 laidOutScale_{1};
+  float laidOutAspect_ = 1;
 };
 
 }  // namespace hearthmere

@@ -54,7 +54,6 @@ class MenuBackgroundAndAnimation_script : public Global_script {
 
  private:
   void ChimeOnce();
-  Object& Backdrop(int index);
 
   bool chimed_ = false;
 };

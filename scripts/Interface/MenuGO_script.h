@@ -20,6 +20,7 @@ class MenuGO_script : public Component {
   void Select(Ref<Button_script> button);
   /// Lights the current button, or another one if that has gone out of view.
   void HighlightCurrentButton();
+  void Unhighlight();
 
   Ref<Button_script> DefaultButton;
   /// Kept while the menu is closed.

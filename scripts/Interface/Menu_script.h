@@ -58,6 +58,8 @@ class Menu_script : public Global_script {
 
   /// Acts on the pressed button.
   void Update() override;
+  /// From 0, or -1 when another menu is open.
+  int OpenAchievementPage() const;
   void NextAchievementsMenu();
   void PreviousAchievementsMenu();
   void ToggleAchievementsMenu();
@@ -137,6 +139,18 @@ class Menu_script : public Global_script {
   bool WoodWarningIssued = false, StoneWarningIssued = false, PlanksWarningIssued = false;
   /// The building bought in this turn, or "".
   std::string JustPlacedBuilding;
+
+ private:
+  Ref<Object> FindMenu(const std::string& name) const;
+  /// Takes away the open menu and all that came with it.
+  void MakeRoomFor(const std::string& name);
+  void QueueMenuTutorial();
+  /// Shows the pieces outside the open menu that belong to it.
+  void ShowCompanions();
+  void TurnAchievementPage(int step);
+  void FinishCampaign();
+  /// False if the in-game menu's third button has that name already.
+  bool RenameInGameButton(const std::string& name, const std::string& label);
 };
 
 }  // namespace hearthmere

@@ -8,7 +8,6 @@ namespace hearthmere {
 class NewSinusScaler_script : public Component {
  public:
   void Configure(Fields& fields) override;
-  void Start() override;
   void Update() override;
 
   virtual void SinusScaleOn();

@@ -1,0 +1,190 @@
+// From the start of the scene to the main menu: settings, their captions and the intro.
+#include "scripts/Game_script.h"
+
+#include "scripts/Board/SoundMaker_script.h"
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Interface/VersionText_script.h"
+#include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Levels/Campaign_script.h"
+#include "scripts/Levels/DeckMessage_script.h"
+#include "scripts/Levels/LevelTitle_script.h"
+#include "scripts/Levels/Level_script.h"
+
+namespace hearthmere {
+namespace {
+
+using Hub = Global_script;
+
+constexpr int kTitleTunes = 3;
+constexpr float kSplashDepth = -99;
+constexpr float kSplashFadeSpeed = 1.4f;
+constexpr float kLandscapeFadeSpeed = 0.5f;
+
+// The moments in the title tunes, in seconds.
+constexpr float kFirstPageEnds = 2.1f;
+constexpr float kSecondPageEnds = 3.9f;
+constexpr float kFirstBeat = 6.2f;
+constexpr float kSecondBeat = 6.72f;
+constexpr float kLastBeat = 7.24f;
+
+/// Tells the time by the tune, or by the frames if none is playing.
+struct SongClock {
+  float begun = Time::Elapsed();
+  Ref<SoundSource> song;
+
+  float Now() const { return song && song->IsPlaying() ? song->PlaybackTime() : Time::Elapsed() - begun; }
+};
+
+Routine Reach(SongClock clock, float seconds) {
+  while (clock.Now() < seconds) co_await EndOfFrame();
+}
+
+Routine ShowSplashPage(const char* name, float holdSeconds, SongClock clock, float end) {
+  const Ref<MenuBackgroundAndAnimation_script> fade = Hub::MenuBackgroundAndAnimation;
+  Require(name).SetPosition(Hub::CameraScript->Self().XY(), kSplashDepth);
+  fade->FadeInFullScreen();
+  co_await Until([&] { return !fade->fading; });
+  co_await Seconds(holdSeconds);
+  fade->FadeOutFullScreen();
+  co_await Reach(clock, end);
+  Require(name).SetZ(depth::kHidden);
+}
+
+Routine RevealTitle(SongClock clock) {
+  const Ref<MenuBackgroundAndAnimation_script> title = Hub::MenuBackgroundAndAnimation;
+  co_await Reach(clock, kFirstBeat);
+  Hub::MenuScript->ShowLogo();
+  title->ShowMainMenuLogo(true, false, false, false);
+  co_await Reach(clock, kSecondBeat);
+  title->ShowMainMenuLogo(true, true, false, false);
+  co_await Reach(clock, kLastBeat);
+  Hub::MenuScript->ShowMenu("Main Menu");
+  title->ShowMainMenuLogo(true, true, false, true);
+  co_await Seconds(0.2f);
+  title->ShowMainMenuLogo(true, true, true, false);
+}
+
+Routine PlayIntro() {
+  const Ref<MenuBackgroundAndAnimation_script> fade = Hub::MenuBackgroundAndAnimation;
+  const Ref<VersionText_script> version = Require<VersionText_script>("VersionText");
+  SongClock clock;
+  version->Hide();
+  co_await Seconds(1);
+
+  const std::string tune = fmt::format("Merriwick{}", Random::Below(0, kTitleTunes));
+  clock.song = Hub::SoundMaker->PlaySoundByStringReturnSource("Music", tune);
+  fade->SpeedOverride = kSplashFadeSpeed;
+  co_await ShowSplashPage("CorvanelText", 0.25f, clock, kFirstPageEnds);
+  co_await ShowSplashPage("VeshtarogText", 0.3f, clock, kSecondPageEnds);
+  fade->SpeedOverride = kLandscapeFadeSpeed;
+  fade->FadeInFullScreen();
+  co_await RevealTitle(clock);
+  co_await Seconds(1);
+
+  Hub::AchievementManager->GameStart();
+  fade->SpeedOverride = 0;
+  version->FadeIn();
+}
+
+Routine SkipIntro() {
+  co_await Seconds(0.5f);
+  Hub::MenuScript->ShowMenu("Main Menu");
+  Hub::MenuBackgroundAndAnimation->ShowMainMenuLogo(true, true, true, false);
+  Hub::MenuBackgroundAndAnimation->FadeInFullScreen();
+  Storage().SetInt("skipIntroBoolInt", 0);
+  Storage().Save();
+}
+
+/// Tells players who bring progress from before version 1.17 what it changed.
+void NoteUpdate() {
+  constexpr char kNoted[] = "Update1.17noted";
+  if (App::Version() == "1.17" && Hub::GameScript->SaveGameExists() && Storage().GetInt(kNoted, -1) == -1) {
+    Log("yes, savegame found!");
+    Hub::ScrollsManager->QueueTutorialMessage("Update1.17", kPlainScroll);
+  }
+  Storage().SetInt(kNoted, 1);
+}
+
+std::string ChosenLanguage() {
+  const std::string stored = Storage().GetString("MyLanguage", "NotSet");
+  if (stored != "NotSet") return stored;
+  const std::string system = App::SystemLanguage();
+  return system == "DE" || system == "KO" ? system : "EN";
+}
+
+void WriteCaption(std::string_view button, const std::string& option, bool on) {
+  SetTextWithShadow(Require(button).Child(0),
+                    option + ": " + Game_script::LanguageCutout(on ? "On_An" : "Off_Aus"));
+}
+
+}  // namespace
+
+void Game_script::Start() {
+  Log("{}", Time::Today("dd/MM/yyyy"));
+  MyLanguage = ChosenLanguage();
+  ScrollsManager->LoadMyself();
+
+  AutosaveBoolInt = Storage().GetInt("AutosaveBoolInt");
+  RandomizeCastleBoolInt = Storage().GetInt("RandomizeCastleBoolInt");
+  SoundBoolInt = Storage().GetInt("SoundBoolInt", 1);
+  fpsCounterOnInt = Storage().GetInt("fpsCounterOnInt");
+  skipIntroBoolInt = Storage().GetInt("skipIntroBoolInt");
+  CameraScript->RefreshFPSCounterZPosition();
+  ChangeAutosaveOnOffButton();
+  ChangeRandomizeCastleButton();
+  ChangeSoundOnOffButton();
+  ChangeBigPictureButton();
+  ChangeFPSCounterButton();
+
+  MenuBackgroundAndAnimation->MakeMenuBackground("MainMenu");
+  CampaignScript->stageHasBackground = true;
+  DeckMessageScript->Hide();
+  LevelTitleScript->Hide();
+  for (const Object* slot : Require("LevelHolder").Children()) LevelList.push_back(slot->Get<Level_script>());
+  StartRoutine("AppStartCoroutine", AppStartCoroutine());
+}
+
+Routine Game_script::AppStartCoroutine() {
+  Log("appstartcoroutine start");
+  // The intro lives by its tune.
+  if (SoundBoolInt == 0) {
+    skipIntroBoolInt = 1;
+    co_await Seconds(2);
+  }
+  Routine opening = skipIntroBoolInt == 0 ? PlayIntro() : SkipIntro();
+  co_await opening;
+  Log("started Hearthmere Version {}", App::Version());
+  NoteUpdate();
+  appStarting = false;
+  Log("appstartcoroutine end");
+}
+
+void Game_script::ChangeAutosaveOnOffButton() {
+  WriteCaption("AutosaveOnOffButton", "Autosave", AutosaveBoolInt == 1);
+}
+
+void Game_script::ChangeRandomizeCastleButton() {
+  WriteCaption("RandomizeCastleOption", LanguageCutout("Castle Rotation_Schloss Rotation"),
+               RandomizeCastleBoolInt == 1);
+}
+
+void Game_script::ChangeSoundOnOffButton() {
+  for (const char* button : {"SoundOnOff_Button", "SoundOnOff_Button2"})
+    WriteCaption(button, LanguageCutout("Sound_Sound"), SoundBoolInt == 1);
+}
+
+void Game_script::ChangeBigPictureButton() {
+  WriteCaption("BigPictureMode_Button", LanguageCutout("Big Screen Mode_Big Screen Modus"),
+               CameraScript->bigPictureMode);
+}
+
+void Game_script::ChangeFPSCounterButton() {
+  WriteCaption("ShowFrameRate_Button", LanguageCutout("Show framerate_Framerate anzeigen"),
+               fpsCounterOnInt == 1);
+}
+
+}  // namespace hearthmere

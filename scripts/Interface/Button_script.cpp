@@ -1,0 +1,90 @@
+// Makes an object tappable.
+#include "scripts/Interface/Button_script.h"
+
+namespace hearthmere {
+namespace {
+
+constexpr float kPressedScale = 1.15f;
+constexpr int kSteadyChild = 1;
+constexpr Vec2 kGlowScale{0.5f, 0.4f};
+constexpr float kGlowDepth = -0.1f;
+/// How much larger than the button the glow's picture is drawn.
+constexpr Vec2 kGlowMargin{0.34f};
+
+}  // namespace
+
+REGISTER_COMPONENT(Button_script);
+
+void Button_script::Configure(Fields& fields) {
+  fields.Read("animateOnTouch", animateOnTouch);
+  fields.Read("NextButtonUp", NextButtonUp);
+  fields.Read("NextButtonDown", NextButtonDown);
+  fields.Read("NextButtonLeft", NextButtonLeft);
+  fields.Read("NextButtonRight", NextButtonRight);
+}
+
+void Button_script::Start() {
+  Reset();
+  isDeselector = Self().Name() == "Deselector" || Self().Name() == "Castle_Button";
+}
+
+void Button_script::Reset() {
+  DefaultScale = Self().LocalScale();
+  grown_ = false;
+}
+
+void Button_script::OnPress() {
+  cancel = false;
+  if (!animateOnTouch || grown_) return;
+  // The layout may have given the button another parent, and with it another scale, since it started.
+  Reset();
+  ScaleTo(DefaultScale * kPressedScale);
+  grown_ = true;
+}
+
+void Button_script::OnExit() {
+  Shrink();
+  cancel = true;
+}
+
+void Button_script::OnRelease() {
+  if (cancel) return;
+  Shrink();
+  StartRoutine("SendClick", SendClick());
+}
+
+void Button_script::Shrink() {
+  if (std::exchange(grown_, false)) ScaleTo(DefaultScale);
+}
+
+void Button_script::ScaleTo(Vec2 scale) {
+  if (isDeselector) {
+    Object& steady = Self().Child(kSteadyChild);
+    steady.SetLocalScale(steady.LocalScale() * Self().LocalScale() / scale);
+  }
+  Self().SetLocalScale(scale);
+}
+
+Routine Button_script::SendClick() {
+  co_await EndOfFrame();
+  UIButtonPress = Self().Name();
+  co_await EndOfFrame();
+  UIButtonPress.clear();
+}
+
+void Button_script::Highlight() {
+  if (MyGlow) return;
+  const Rect area = Self().Box().Extent();
+  MyGlow = Instantiate(BigButtonGlow, Self().Position(), CurrentQuaternion);
+  MyGlow->SetParent(Self());
+  MyGlow->SetLocalPosition({area.Centre(), kGlowDepth});
+  MyGlow->SetLocalScale(kGlowScale);
+  MyGlow->Child(0).Sprite().size = area.Size() + kGlowMargin;
+}
+
+void Button_script::Unhighlight() {
+  if (MyGlow) MyGlow->Destroy();
+  MyGlow = nullptr;
+}
+
+}  // namespace hearthmere

@@ -1,0 +1,207 @@
+// Places the pieces of the interface by the corners of the screen.
+#include "scripts/Interface/Camera_script.h"
+
+#include "scripts/Board/CardHolder_script.h"
+#include "scripts/Economy/BibleMenu_script.h"
+#include "scripts/Economy/CastleButton_script.h"
+#include "scripts/Economy/RegencyMenu_script.h"
+#include "scripts/Economy/Treasury_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Inventory/InventoryMenu_script.h"
+#include "scripts/Levels/DeckMessage_script.h"
+#include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/Levels/LevelTitle_script.h"
+
+namespace hearthmere {
+namespace {
+
+using Hub = Global_script;
+
+/// What the interface layer carries.
+constexpr std::array kPieces = {
+    "FreeMenuItems",        "CardHolder",
+    "CastleButtonHolder",   "UIPositionMarkers",
+    "Deselector",           "fpsCounter",
+    "InventoryMenu",        "Menu",
+    "SplashLogo",           "Intro",
+    "InfoScroll",           "InGameLevelTarget",
+    "TreasuryButton",       "CrownButton",
+    "CastleButtonInv",      "BibleMenuButton",
+    "MessageToPlayer",      "LevelStarInfoScreen",
+    "FinalStarDisplay",     "NextMenu_Button",
+    "PreviousMenu_Button",  "MainMenuLogo",
+    "DeckMessage",          "LevelTitle",
+    "CampaignStarsDisplay", "DebugTextObject",
+    "BottomButtons",        "CreateGameHeader",
+    "DancingArrow",         "AchievementUnlockPosition",
+    "TilesBackground",
+};
+
+/// The menus that fill a landscape screen's height.
+constexpr std::array kTallMenus = {
+    "CastleMenu",         "TreasuryMenu",       "RegencyMenu",        "Scoreboard",
+    "Achievements Menu1", "Achievements Menu2", "Achievements Menu3",
+};
+
+constexpr float kAnchorDepth = -1;
+constexpr float kRealmButtonDepth = -95;
+constexpr float kNoticeDepth = -91;
+constexpr float kDebugTextDepth = -99.7f;
+constexpr float kRealmButtonSpacing = 0.8f;
+
+// The children whose scale is the height of their piece.
+constexpr int kDeckMessagePlate = 5;
+constexpr int kLevelTitlePlate = 1;
+
+float Aspect() { return static_cast<float>(Screen::Width()) / Screen::Height(); }
+bool SlenderPortrait() { return !Hub::landscape && Aspect() < 0.56f; }
+bool SlenderLandscape() { return Hub::landscape && Aspect() > 1.8f; }
+
+Vec2 Up(float distance) { return Hub::GlobalVectorUp * distance; }
+Vec2 Right(float distance) { return Hub::GlobalVectorRight * distance; }
+
+Vec2 Between(Vec2 a, Vec2 b) { return (a + b) / 2.0f; }
+Vec2 TopMiddle() { return Between(Hub::TopLeftOfScreen->XY(), Hub::TopRightOfScreen->XY()); }
+Vec2 BottomMiddle() { return Between(Hub::BottomLeftOfScreen->XY(), Hub::BottomRightOfScreen->XY()); }
+Vec2 LeftMiddle() { return Between(Hub::TopLeftOfScreen->XY(), Hub::BottomLeftOfScreen->XY()); }
+Vec2 RightMiddle() { return Between(Hub::TopRightOfScreen->XY(), Hub::BottomRightOfScreen->XY()); }
+
+}  // namespace
+
+void Camera_script::FindUIElements() {
+  MyGUIlayer = Require("GUIlayer");
+  Background = Require("TilesBackground");
+  FreeMenuIcons = Require("FreeMenuItems");
+  CardHolder = Require("CardHolder");
+  UIPositionMarkers = Require("UIPositionMarkers");
+  CardHolderShownPositionMarkerB = UIPositionMarkers->Child(0);
+  CardHolderHiddenPositionMarkerB = UIPositionMarkers->Child(1);
+  LevelTargetDefaultTransform = UIPositionMarkers->Child(2);
+  LevelTargetHiddenTransform = UIPositionMarkers->Child(3);
+  InventoryMenu = Require<InventoryMenu_script>("InventoryMenu");
+  Deselector = Require("Deselector");
+  fpsCounter = Require("fpsCounter");
+  CastleButtonHolder = Require("CastleButtonHolder");
+  NextMenuButton = Require("NextMenu_Button");
+  PrevMenuButton = Require("PreviousMenu_Button");
+  MainMenuLogo = Require("MainMenuLogo");
+  BottomButtons = Require("BottomButtons");
+  CreateGameHeader = Require("CreateGameHeader");
+  AchievementUnlockPosition = Require("AchievementUnlockPosition").Child(0);
+}
+
+void Camera_script::FitGUI() {
+  const float width = Screen::Width();
+  const float height = Screen::Height();
+  const Vec2 topLeft = Cam->ScreenToWorld({0, height});
+  const Vec2 topRight = Cam->ScreenToWorld({width, height});
+  const Vec2 bottomLeft = Cam->ScreenToWorld({0, 0});
+  const Vec2 bottomRight = Cam->ScreenToWorld({width, 0});
+  const Rect view{glm::min(topLeft, bottomRight), glm::max(topLeft, bottomRight)};
+
+  GlobalVectorRight = Normalized(topRight - topLeft);
+  GlobalVectorUp = Normalized(topLeft - bottomLeft);
+  ScreenWidthWorld = view.Size().x;
+  ScreenHeightWorld = view.Size().y;
+  landscape = width > height;
+  // The anchors ride on the layer, so it is scaled first.
+  const float stretch = landscape ? ResHigh / ResLow : ResLow / ResHigh;
+  MyGUIlayer->SetLocalScale({ScreenHeightWorld * stretch, ScreenHeightWorld});
+
+  TopLeftOfScreen->SetPosition(topLeft, kAnchorDepth);
+  TopRightOfScreen->SetPosition(topRight, kAnchorDepth);
+  BottomLeftOfScreen->SetPosition(bottomLeft, kAnchorDepth);
+  BottomRightOfScreen->SetPosition(bottomRight, kAnchorDepth);
+  GlobalTopLeft->SetPosition({view.min.x, view.max.y, kAnchorDepth});
+  GlobalBottomRight->SetPosition({view.max.x, view.min.y, kAnchorDepth});
+}
+
+void Camera_script::ReleaseUIElements() {
+  for (const char* name : kPieces) Require(name).SetParent(nullptr);
+}
+
+void Camera_script::AttachUIElements() {
+  for (const char* name : kPieces) Require(name).SetParent(MyGUIlayer);
+}
+
+void Camera_script::PositionUIElements() {
+  PositionTopEdge();
+  PositionBottomEdge();
+  PositionRealmButtons();
+  PositionOverlays();
+  ShrinkForSlenderScreens();
+}
+
+void Camera_script::PlaceAt(Object& piece, Vec2 position, float firstDepth) const {
+  piece.SetPosition(position, startUp ? firstDepth : piece.Z());
+}
+
+void Camera_script::PositionTopEdge() {
+  Object& bar = InGameLevelTarget->Self();
+  // A bar that has come down stays down, and so do the icons that it pushes along.
+  const float lowered = startUp ? 0 : glm::distance(bar.XY(), LevelTargetHiddenTransform->XY());
+  LevelTargetDefaultTransform->SetPosition(TopMiddle(), depth::kHud);
+  LevelTargetHiddenTransform->SetPosition(TopMiddle() + Up(bar.Child(0).Scale().y / 2), depth::kHud);
+  bar.SetPosition(LevelTargetHiddenTransform->XY() - Up(lowered), depth::kHud);
+
+  const float icon = FreeMenuIcons->Scale().x;
+  FreeMenuIcons->SetXY(TopRightOfScreen->XY() - Right(icon * 0.7f) - Up(icon * 0.75f + lowered));
+
+  const float holder = CastleButtonHolder->Scale().x;
+  PlaceAt(*CastleButtonHolder, TopLeftOfScreen->XY() - Up(holder) + Right(holder * 0.49f), depth::kHud);
+  InventoryMenu->Self().SetXY(CastleButtonHolder->Child(0).XY() + Right(0.21f));
+
+  Require("CampaignStarsDisplay").SetXY(TopRightOfScreen->XY());
+  PlaceAt(DebugText->Self(), TopLeftOfScreen->XY(), kDebugTextDepth);
+}
+
+void Camera_script::PositionBottomEdge() {
+  const Vec2 rise = Up(CardHolder->Scale().x * 0.675f);
+  CardHolderShownPositionMarkerB->SetPosition(BottomMiddle() + rise, depth::kCardHolder);
+  CardHolderHiddenPositionMarkerB->SetPosition(BottomMiddle() - rise, depth::kCardHolder);
+  CardHolder->SetPosition(BottomMiddle() + (CardHolderScript->hidden ? -rise : rise), depth::kCardHolder);
+
+  const Vec2 aboveCards = BottomMiddle() + rise + Up(CardHolder->Child(0).Child(0).Scale().x / 2);
+  const Object& belowMenus =
+      Require(landscape ? "RegencyMenuBottomMarkerLandscape" : "RegencyMenuBottomMarkerPortrait");
+  PlaceAt(MessageToPlayerSystem->Self(), Between(aboveCards, belowMenus.XY()), depth::kMessage);
+
+  Deselector->SetXY(BottomMiddle() + Up(Deselector->Scale().y / 2));
+  PlaceAt(*BottomButtons, BottomMiddle(), depth::kBottomButtons);
+  const float counter = fpsCounter->Scale().x;
+  fpsCounter->SetXY(BottomRightOfScreen->XY() - Right(counter) + Up(counter));
+}
+
+void Camera_script::PositionRealmButtons() {
+  const Vec2 step = landscape ? Right(kRealmButtonSpacing) : Up(kRealmButtonSpacing);
+  Vec2 place = BottomLeftOfScreen->XY() + Up(0.6f) + Right(SlenderPortrait() ? 0.375f : 0.5f);
+  for (Object* button :
+       {&CastleButton->Self(), &TreasuryScript->Self(), &RegencyMenu->Self(), &BibleMenu->Self()}) {
+    PlaceAt(*button, place, kRealmButtonDepth);
+    place += step;
+  }
+}
+
+void Camera_script::PositionOverlays() {
+  PlaceAt(*NextMenuButton, RightMiddle(), depth::kLogo);
+  PlaceAt(*PrevMenuButton, LeftMiddle(), depth::kLogo);
+  PlaceAt(*MainMenuLogo, TopMiddle(), depth::kLogo);
+
+  Object& deck = DeckMessageScript->Self();
+  PlaceAt(deck, BottomMiddle() + Up(deck.Child(kDeckMessagePlate).Scale().y / 2), depth::kMenu);
+  Object& title = LevelTitleScript->Self();
+  PlaceAt(title, TopMiddle() - Up(title.Child(kLevelTitlePlate).Scale().y / 2), depth::kMenu);
+  PlaceAt(*AchievementUnlockPosition->Parent(), Between(TopLeftOfScreen->XY(), LeftMiddle()), kNoticeDepth);
+}
+
+void Camera_script::ShrinkForSlenderScreens() {
+  if (SlenderPortrait()) {
+    MainMenuLogo->SetLocalScale(0.8f);
+    Require("InfoScroll").SetLocalScale(1.2f);
+  }
+  if (!SlenderLandscape()) return;
+  for (const char* menu : kTallMenus) Require(fmt::format("{} (Landscape)", menu)).SetLocalScale(0.65f);
+}
+
+}  // namespace hearthmere

@@ -1,0 +1,87 @@
+// Screenshot files, and the view of a finished map with nothing but a watermark on it.
+#include "scripts/Interface/Camera_script.h"
+
+#include "scripts/Game_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Levels/FinalStarDisplay_script.h"
+#include "scripts/TileAndCard/Tile_script.h"
+
+namespace hearthmere {
+namespace {
+
+constexpr char kViewMenu[] = "WaitForScreenshotMenu";
+constexpr float kDoubleTapSeconds = 0.4f;
+/// From the middle of the corner tile to the watermark's corner, to the right and down.
+constexpr float kWatermarkOffset = 0.8f;
+
+std::string FileName(int number) { return fmt::format("Screenshot{}.png", number); }
+
+}  // namespace
+
+void Camera_script::TakeScreenshot() {
+  while (Screen::CaptureExists(FileName(ScreenshotNumber))) ++ScreenshotNumber;
+  Screen::Capture(FileName(ScreenshotNumber));
+  Log("saved screenshot {}", ScreenshotNumber++);
+}
+
+void Camera_script::GoToScreenshotView() {
+  StartRoutine("GoToScreenshotViewCoroutine", GoToScreenshotViewCoroutine());
+}
+
+void Camera_script::CancelScreenShotView() {
+  StopRoutine("GoToScreenshotViewCoroutine");
+  MessageToPlayerSystem->DeleteMessage();
+  RefreshFPSCounterZPosition();
+}
+
+Routine Camera_script::GoToScreenshotViewCoroutine() {
+  MessageToPlayerSystem->DeleteMessage();
+  MenuScript->ShowMenu(kViewMenu);
+  MessageToPlayerSystem->ShowMessageForSeconds(
+      "Screenshot View!\nDouble tap to exit this screen._"
+      "Screenshot Ansicht!\nTippe doppelt, um diesen Bildschirm zu verlassen.",
+      4);
+  HideBottomButtons();
+  FinalStarDisplay->Clear();
+  FinalStarDisplay->HideScoreThing();
+  if (ScrollsManager->InfoScroll->shown) ScrollsManager->InfoScroll->Hide();
+  fpsCounter->SetZ(depth::kHidden);
+  co_await Seconds(0.5f);
+
+  PlaceWatermark();
+  co_await WaitForDoubleTap();
+
+  MessageToPlayerSystem->DeleteMessage();
+  SplashLogo->SetPosition({0, 0, depth::kHidden});
+  if (MenuScript->OpenMenuString == kViewMenu) MenuScript->ShowMenu("GameFinishedMenu");
+  RefreshFPSCounterZPosition();
+}
+
+void Camera_script::PlaceWatermark() {
+  const Vec2 corner =
+      BottomRightTile()->Self().XY() + (GlobalVectorRight - GlobalVectorUp) * kWatermarkOffset;
+  const Vec2 limit = GlobalBottomRight->XY();
+  SplashLogo->SetPosition({std::min(corner.x, limit.x), std::max(corner.y, limit.y), depth::kCardHolder});
+}
+
+Routine Camera_script::WaitForDoubleTap() {
+  float sinceTap = kDoubleTapSeconds;
+  // The back key leaves the view by closing its menu.
+  while (MenuScript->OpenMenuString == kViewMenu) {
+    co_await EndOfFrame();
+    sinceTap += Time::Delta();
+    if (UIButtonPress != "ScreenshotTakenFullScreenButton") continue;
+    if (sinceTap <= kDoubleTapSeconds) co_return;
+    sinceTap = 0;
+    MessageToPlayerSystem->DeleteMessage();
+  }
+}
+
+Ref<Tile_script> Camera_script::BottomRightTile() const {
+  return Tiles[GetTileInt(BoardSizeX - 2, landscape ? 1 : BoardSizeY - 2)];
+}
+
+}  // namespace hearthmere

@@ -1,0 +1,126 @@
+// The camera's start, its frame and its answer to a changed screen.
+#include "scripts/Interface/Camera_script.h"
+
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Button_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Inventory/InventoryMenu_script.h"
+#include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/TileAndCard/Card_script.h"
+
+namespace hearthmere {
+namespace {
+
+constexpr float kBackdropParallax = 1.2f;
+constexpr float kBackdropDepth = 500;
+/// A scaled window rounds its sides to whole pixels, which is no change of shape.
+constexpr float kAspectTolerance = 0.02f;
+
+float ScreenAspect() { return static_cast<float>(Screen::Width()) / Screen::Height(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(Camera_script);
+
+void Camera_script::Start() {
+  Cam = Self().Get<Camera>();
+  ReadDisplaySettings();
+  FindUIElements();
+  InventoryMenu->Hide();
+  HideCreateGameHeader();
+  MyResolutionChangeCode();
+  MenuScript->ShowMenu("");
+  HideUIElements();
+  startUp = false;
+  DefaultZoom = DefaultZoomUser;
+  if (!landscape) PlaceStageButtons();
+}
+
+void Camera_script::ReadDisplaySettings() {
+  bigPictureMode = Storage().GetInt("BigPictureModeBoolInt", pcVersion) != 0;
+  Log("big picture mode {}", bigPictureMode ? "on" : "off");
+  DefaultZoomInit = bigPictureMode ? 5.5f : 5;
+  DefaultZoomUser = bigPictureMode ? 7 : 5;
+  DefaultZoom = DefaultZoomInit;
+  ResHigh = std::max(Screen::Width(), Screen::Height());
+  ResLow = std::min(Screen::Width(), Screen::Height());
+}
+
+void Camera_script::PlaceStageButtons() {
+  Require("NextStage_Button").SetLocalPosition({0, -2, 0});
+  Require("PrevStage_Button").SetLocalPosition({0, 2, 0});
+  Require("05 Unlock Panel").SetLocalPosition({0, -2, 0});
+}
+
+void Camera_script::Update() {
+  if (Input::KeyDown("S")) TakeScreenshot();
+  MousePoint = Vec3(Cam->ScreenToWorld(Input::PointerPosition()), 0);
+  if (dragging) StepDrag();
+  StepGlide();
+  if (focusing || followingWorker) StepFocus();
+  // The map selection slides the camera, and its backdrop goes along.
+  if (MenuScript->OpenMenuString != "CreateMapMenu1") {
+    Background->SetPosition(Self().XY() * kBackdropParallax, kBackdropDepth);
+  }
+}
+
+void Camera_script::OnPause(bool paused) { doNotRotate = paused; }
+
+void Camera_script::OnScreenChange() { MyResolutionChangeCode(); }
+
+void Camera_script::MyResolutionChangeCode() {
+  if (doNotRotate) return;
+  if (startUp) return LayOut();
+  // The interface layer follows the view, so a screen of the same shape needs no new layout.
+  if (std::abs(ScreenAspect() / laidOutAspect_ - 1) < kAspectTolerance) return FitGUI();
+
+  const bool wasLandscape = landscape;
+  const float size = Cam->size;
+  LayOut();
+  Cam->size = landscape == wasLandscape ? size : GetDefaultZoomFloat();
+  FitGUI();
+  MenuScript->DefaultLocalScaleForAllMenusTransform = Vec2(0);
+  MenuScript->PlaceOpenMenu();
+  if (GameScript->gameInProgress && GameScript->InCampaign()) InGameLevelTarget->RefreshInstant();
+  if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();
+  if (SnappedCard) SnappedCard->SnapToTile(SnappedCard->SnappedToInt);
+}
+
+void Camera_script::LayOut() {
+  // The layout measures in the units of the view at the scene's start, whatever the zoom is now.
+  MyGUIlayer->SetLocalScale(laidOutScale_);
+  ReleaseUIElements();
+  landscape = Screen::Width() > Screen::Height();
+  CurrentQuaternion = landscape ? 90 : 0;
+  Self().SetRotation(CurrentQuaternion);
+  Cam->size = SizeForLongSide(DefaultZoomInit);
+  FitGUI();
+  RotateEverythingBut();
+  PositionUIElements();
+  AttachUIElements();
+  InGameLevelTarget->SetWidth(landscape ? ScreenHeightWorld : ScreenWidthWorld);
+  Deselector->Get<Button_script>()->Reset();
+  laidOutScale_ = MyGUIlayer->LocalScale();
+  laidOutAspect_ = ScreenAspect();
+}
+
+void Camera_script::RotateEverythingBut() {
+  for (Object* object : FindAllWithTag(kToBeRotated)) object->SetRotation(CurrentQuaternion);
+}
+
+void Camera_script::ChangeToPortrait() {
+  StartRoutine("ChangeOrientationCoroutine", ChangeOrientationCoroutine(Orientation::kPortrait));
+}
+
+void Camera_script::ChangeToLandscape() {
+  StartRoutine("ChangeOrientationCoroutine", ChangeOrientationCoroutine(Orientation::kLandscape));
+}
+
+Routine Camera_script::ChangeOrientationCoroutine(Orientation orientation) {
+  UnMarkMarkedObject();
+  Screen::SetOrientation(orientation);
+  co_await Seconds(1);
+  MyResolutionChangeCode();
+}
+
+}  // namespace hearthmere

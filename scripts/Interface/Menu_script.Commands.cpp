@@ -1,0 +1,379 @@
+// What the buttons outside a running game do.
+#include "scripts/Interface/Menu_script.h"
+
+#include "scripts/Board/CardHolder_script.h"
+#include "scripts/Board/SoundMaker_script.h"
+#include "scripts/Economy/BibleMenu_script.h"
+#include "scripts/Economy/CastleButton_script.h"
+#include "scripts/Economy/HighscoreManager_script.h"
+#include "scripts/Economy/RegencyMenu_script.h"
+#include "scripts/Economy/Treasury_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/Glossary_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Levels/ButtonLevelPlus_script.h"
+#include "scripts/Levels/Campaign_script.h"
+#include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/Levels/LevelTitle_script.h"
+#include "scripts/Levels/Level_script.h"
+#include "scripts/Levels/MapCreator_script.h"
+#include "scripts/Levels/RewardsManager_script.h"
+#include "scripts/TileAndCard/Card_script.h"
+
+namespace hearthmere {
+namespace {
+
+using Hub = Global_script;
+
+constexpr std::array<std::string_view, 3> kAchievementPages = {"Achievements Menu1", "Achievements Menu2",
+                                                               "Achievements Menu3"};
+constexpr int kBonusReward = 18;
+constexpr std::string_view kLevelPrefix = "Level";
+constexpr int kLevelDigits = 3;
+
+void Click() { Hub::SoundMaker->PlaySoundByString("", "Click"); }
+void Cancel() { Hub::SoundMaker->PlaySoundByString("", "Cancel"); }
+void Play(const std::string& sound) { Hub::SoundMaker->PlaySoundByString("ClicksStuff", sound); }
+void PlayScrollPage() { Play("papierrolle_3"); }
+void PlayScrollAway() { Play("archive_1"); }
+
+InfoScroll_script& Scroll() { return *Hub::ScrollsManager->InfoScroll; }
+
+void Open(const std::string& menu) {
+  Hub::MenuScript->ShowMenu(menu);
+  Click();
+}
+
+// ---- Into a game
+
+void OpenCampaignMenu() {
+  Open("Campaign Menu");
+  Hub::CampaignScript->RefreshCampaignMenu(true);
+}
+
+void ChooseCampaign() {
+  Hub::GameScript->GameMode = kCampaign;
+  if (Storage().GetInt("QuicksavegameExists") != 0) return Open("LoadMenuCampaign");
+  OpenCampaignMenu();
+  Hub::CampaignScript->stageHasBackground = false;
+}
+
+void ChooseSandbox() {
+  Hub::GameScript->GameMode = kSandbox;
+  if (Storage().GetInt("SandboxgameExists") != 0) return Open("LoadMenuSandbox");
+  Click();
+  Hub::MenuScript->GoToCreateMapMenu();
+}
+
+void Load(const std::string& slot) {
+  Hub::GameScript->LoadGame(slot);
+  Click();
+}
+
+void Discard(const std::string& slot) {
+  Storage().SetInt(slot + "gameExists", 0);
+  Storage().Save();
+  // The question is settled, so the way back leads past it.
+  Hub::MenuScript->MenuGoBack();
+}
+
+void DiscardCampaign() {
+  Discard("Quicksave");
+  OpenCampaignMenu();
+}
+
+void DiscardSandbox() {
+  Discard("Sandbox");
+  Cancel();
+  Hub::MenuScript->GoToCreateMapMenu();
+}
+
+void OpenFreeGameMenu() {
+  Hub::MenuScript->ShowMenu("StartFreeGameMenu");
+  if (Hub::MenuScript->LoadedLevel) Hub::LevelTitleScript->Set();
+}
+
+void ReturnToMapSelection() {
+  Cancel();
+  Hub::MapCreator->GoBackToMapCreate();
+}
+
+/// "Level002" starts the level on the second button of the stage shown.
+void StartLevelByButton(std::string_view press) {
+  if (!press.starts_with(kLevelPrefix)) return;
+  const std::string digits(press.substr(kLevelPrefix.size()));
+  if (digits.size() != kLevelDigits || digits.find_first_not_of("0123456789") != std::string::npos) return;
+  const int number = std::stoi(digits);
+  const auto& buttons = Hub::CampaignScript->LevelButtons;
+  if (number < 1 || number > buttons.Count() || number > Hub::GameScript->LevelList.Count()) return;
+  Hub::MenuScript->LoadedLevel = buttons[number - 1]->MyLevel;
+  Hub::MenuScript->LoadedLevel->FadeOutThenStart();
+  Click();
+}
+
+// ---- Options
+
+void ChooseLanguage(const std::string& language) {
+  if (language == Hub::MyLanguage) return Play("click_1");
+  Hub::MenuScript->ChangeLanguageTo(language);
+  Click();
+}
+
+void ChooseOrientation(Orientation orientation) {
+  if (Hub::landscape == (orientation == Orientation::kLandscape)) return Play("click_1");
+  Hub::MenuScript->ChangeOrientationTo(orientation);
+  Click();
+}
+
+void Apply(void (Menu_script::*setting)()) {
+  ((*Hub::MenuScript).*setting)();
+  Click();
+}
+
+void ToggleFrameRate() {
+  Apply(&Menu_script::ToggleFPSCounter);
+  Hub::CameraScript->RefreshFPSCounterZPosition();
+}
+
+// ---- Things to look at
+
+void OpenSocialMedia() {
+  Open("SocialMediaMenu");
+  Hub::ScrollsManager->QueueTutorialMessage("Social Media", kDismissibleScroll);
+}
+
+void OpenLink(const std::string& path) {
+  Click();
+  App::OpenLink(HEARTHMERE_LINK_HOST + path);
+}
+
+void OpenAchievements() {
+  Hub::AchievementManager->UpdateAllProgessbars();
+  Open(std::string(kAchievementPages.front()));
+}
+
+void OpenGift(int reward) {
+  Hub::SoundMaker->PlaySoundByString("ChimesA", "huh low double");
+  Hub::RewardsManager->UnlockReward(reward);
+}
+
+void CollectReward() {
+  OpenGift(Hub::RewardsManager->NumberOfRewardsDone);
+  Hub::MenuScript->UpdateGiftButton();
+}
+
+void CollectBonusReward() {
+  OpenGift(kBonusReward);
+  Hub::RewardsManager->BonusRewardCollected = 1;
+  Hub::MenuScript->UpdateGiftButton();
+  Hub::AchievementManager->SaveAchievements();
+}
+
+void ShowHighscores(Level_script& level) {
+  Scroll().ShowHighscoreList(level);
+  Scroll().Show();
+  PlayScrollPage();
+}
+
+void ShowStageHighscores(int button) {
+  Level_script& level = *Hub::CampaignScript->LevelButtons[button]->MyLevel;
+  level.LoadHighscoreList();
+  ShowHighscores(level);
+}
+
+void ShowSandboxHighscores() {
+  Level_script& level = *Hub::MenuScript->LoadedLevel;
+  Log("loaded level = {}", level.LevelInfo->LevelName);
+  ShowHighscores(level);
+  Hub::MenuScript->sandboxHighscoresListShown = true;
+}
+
+void OpenGlossaryMenu() {
+  if (Hub::MarkedObjectIsType == "Card") Hub::MarkedObject->Get<Card_script>()->ReturnToHolderFast();
+  Hub::MenuScript->UnMarkMarkedObject();
+  Hub::CameraScript->HideUIElements();
+  Open("Glossary Menu");
+  Hub::ScrollsManager->QueueTutorialMessage("Glossary", kDismissibleScroll);
+}
+
+void OpenGlossary(const std::string& title) {
+  Open("Glossary");
+  Hub::Glossar->ShowGlossar(title);
+  PlayScrollPage();
+}
+
+// ---- Leaving
+
+/// Tells whether there was a scroll to close.
+bool CloseScroll() {
+  if (!Scroll().shown) return false;
+  Scroll().Hide();
+  PlayScrollAway();
+  return true;
+}
+
+void AskToQuit() {
+  if (!CloseScroll()) Open("ConfirmQuitMenu");
+}
+
+void Quit() {
+  Hub::AchievementManager->SaveAchievements();
+  Log("shutting down");
+  App::Quit();
+}
+
+void GoBack() {
+  Menu_script& menu = *Hub::MenuScript;
+  if (menu.OpenMenuString == "Glossary" || menu.OpenMenuString == "Highscores Menu") {
+    Scroll().Hide();
+    Hub::HighscoreManager->HideScoreboard();
+    Hub::CameraScript->HideMenuSwitchButtons();
+  }
+  if (CloseScroll()) return;
+  if (menu.OpenAchievementPage() >= 0) Hub::CameraScript->HideMenuSwitchButtons();
+  menu.UnMarkMarkedObject();
+  menu.MenuGoBack();
+  Play("vintage_1");
+}
+
+// ---- The arrows at the screen's edges
+
+void OpenBibleOr(RealmMenu_script& otherwise) {
+  if (!Hub::GameScript->churchActive) return otherwise.DoOpen();
+  Hub::BibleMenu->DoOpen();
+  PlayScrollPage();
+}
+
+RealmMenu_script& RegencyOr(RealmMenu_script& otherwise) {
+  if (Hub::GameScript->regencyMenuUnlocked()) return *Hub::RegencyMenu;
+  return otherwise;
+}
+
+void LeaveBibleFor(RealmMenu_script& menu) {
+  menu.DoOpen();
+  PlayScrollAway();
+}
+
+using Command = void (*)();
+
+struct Paging {
+  Command next, previous;
+};
+
+constexpr Paging kAchievementPaging{[] { Hub::MenuScript->NextAchievementsMenu(); },
+                                    [] { Hub::MenuScript->PreviousAchievementsMenu(); }};
+
+const std::map<std::string_view, Paging> kPaging = {
+    {"CastleMenu",
+     {[] { Hub::TreasuryScript->DoOpen(); }, [] { OpenBibleOr(RegencyOr(*Hub::TreasuryScript)); }}},
+    {"TreasuryMenu", {[] { RegencyOr(*Hub::CastleButton).DoOpen(); }, [] { Hub::CastleButton->DoOpen(); }}},
+    {"RegencyMenu", {[] { OpenBibleOr(*Hub::CastleButton); }, [] { Hub::TreasuryScript->DoOpen(); }}},
+    {"BibleMenu",
+     {[] { LeaveBibleFor(*Hub::CastleButton); }, [] { LeaveBibleFor(RegencyOr(*Hub::TreasuryScript)); }}},
+    {"Glossary", {[] { Hub::Glossar->NextItem(); }, [] { Hub::Glossar->PreviousItem(); }}},
+    {"CreateMapMenu1", {[] { Hub::MapCreator->NextLevel(); }, [] { Hub::MapCreator->PreviousLevel(); }}},
+    {kAchievementPages[0], kAchievementPaging},
+    {kAchievementPages[1], kAchievementPaging},
+    {kAchievementPages[2], kAchievementPaging},
+};
+
+void Page(Command Paging::*way) {
+  if (const auto found = kPaging.find(Hub::MenuScript->OpenMenuString); found != kPaging.end())
+    (found->second.*way)();
+  Click();
+}
+
+const std::map<std::string_view, Command> kCommands = {
+    {"Campaign_Button", ChooseCampaign},
+    {"CreateMap_Button", ChooseSandbox},
+    {"LoadQuicksaveButton", [] { Load("Quicksave"); }},
+    {"LoadSandboxButton", [] { Load("Sandbox"); }},
+    {"DiscardQuicksaveButton", DiscardCampaign},
+    {"DiscardSandboxButton", DiscardSandbox},
+    {"FreeGameStartMenu_Button", OpenFreeGameMenu},
+    {"BackToMapCreator", ReturnToMapSelection},
+
+    {"Settings_Button", [] { Open("Options Menu"); }},
+    {"<size=26>More Options</size>", [] { Open("Options Menu 2"); }},
+    {"ChangeLanguage_Button", [] { Open("Language Selection"); }},
+    {"OrientationChange_Button", [] { Open("Orientation Selection"); }},
+    {"EnglishFlag_Button", [] { ChooseLanguage("EN"); }},
+    {"GermanFlag_Button", [] { ChooseLanguage("DE"); }},
+    {"KoreanFlag_Button", [] { ChooseLanguage("KO"); }},
+    {"Landscape_Button", [] { ChooseOrientation(Orientation::kLandscape); }},
+    {"Portrait_Button", [] { ChooseOrientation(Orientation::kPortrait); }},
+    {"SoundOnOff_Button", [] { Apply(&Menu_script::ToggleSoundOption); }},
+    {"SoundOnOff_Button2", [] { Apply(&Menu_script::ToggleSoundOption); }},
+    {"RandomizeCastleOption", [] { Apply(&Menu_script::ToggleRandomizeCastleOption); }},
+    {"ShowFrameRate_Button", ToggleFrameRate},
+    {"BigPictureMode_Button", [] { Apply(&Menu_script::ToggleBigPictureMode); }},
+    {"ResetApp_Button", [] { Apply(&Menu_script::AskToReset); }},
+    {"ConfirmReset_Button", [] { Apply(&Menu_script::ResetApp); }},
+
+    {"Credits", [] { Hub::MenuScript->ShowCredits(); }},
+    {"ExitCredits_Button", [] { Hub::MenuScript->ExitCredits(); }},
+    {"Heart_Button", OpenSocialMedia},
+    {"Facebook_Button", [] { OpenLink("HearthmereFacebook"); }},
+    {"Twitter_Button", [] { OpenLink("HearthmereTwitter"); }},
+    {"Instagram_Button", [] { OpenLink("HearthmereInstagram"); }},
+    {"Achievements_Button", OpenAchievements},
+    {"Gift_Button", CollectReward},
+    {"Gift_Button2", CollectBonusReward},
+    {"HighscoreListButton0", [] { ShowStageHighscores(0); }},
+    {"HighscoreListButton1", [] { ShowStageHighscores(1); }},
+    {"HighscoreListButton2", [] { ShowStageHighscores(2); }},
+    {"HighscoreListButtonCurrent", [] { ShowHighscores(*Hub::MenuScript->LoadedLevel); }},
+    {"SandboxHighscores_Button", ShowSandboxHighscores},
+    {"CloseScoreboard_Button", [] { Hub::HighscoreManager->HideScoreboard(); }},
+
+    {"Glossary Menu", OpenGlossaryMenu},
+    {"<size=26>View Glossary</size>", [] { Hub::MenuScript->ShowMenu("Glossary Menu"); }},
+    {"Cards and Tiles Glossary", [] { OpenGlossary("Cards and Tiles"); }},
+    {"Glossary Buildings", [] { OpenGlossary("Buildings"); }},
+    {"Consumables Glossary", [] { OpenGlossary("Consumables"); }},
+    {"Tutorials Glossary", [] { OpenGlossary("Tutorials"); }},
+
+    {"Quit_Button", AskToQuit},
+    {"ConfirmQuitButton", Quit},
+    {"Back_Button", GoBack},
+    {"NextMenu_Button", [] { Page(&Paging::next); }},
+    {"PreviousMenu_Button", [] { Page(&Paging::previous); }},
+};
+
+}  // namespace
+
+void Menu_script::Update() {
+  if (UIButtonPress.empty()) return;
+  // A command may clear the press.
+  const std::string press = UIButtonPress;
+  Log("UI Button Press: {}", press);
+  CardHolderScript->DisableAllQuestionmarks();
+  if (const auto found = kCommands.find(press); found != kCommands.end()) found->second();
+  RunInGameCommand(press);
+  StartLevelByButton(press);
+}
+
+int Menu_script::OpenAchievementPage() const {
+  const auto page = std::ranges::find(kAchievementPages, OpenMenuString);
+  return page == kAchievementPages.end() ? -1 : static_cast<int>(page - kAchievementPages.begin());
+}
+
+void Menu_script::NextAchievementsMenu() { TurnAchievementPage(1); }
+void Menu_script::PreviousAchievementsMenu() { TurnAchievementPage(-1); }
+
+void Menu_script::TurnAchievementPage(int step) {
+  constexpr int kCount = kAchievementPages.size();
+  AchievementManager->HideAchievementInfo();
+  const int page = OpenAchievementPage();
+  if (page >= 0) ShowMenu(std::string(kAchievementPages.at((page + step + kCount) % kCount)));
+}
+
+void Menu_script::ToggleAchievementsMenu() {
+  if (!MenuOrder.empty()) MenuOrder.pop_back();
+  ShowMenu(std::string(kAchievementPages[OpenAchievementPage() == 0 ? 1 : 0]));
+}
+
+}  // namespace hearthmere

@@ -1,0 +1,66 @@
+// Changes the stored settings.
+#include "scripts/Interface/Menu_script.h"
+
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Camera_script.h"
+
+namespace hearthmere {
+namespace {
+
+void Flip(int& setting, std::string_view key) {
+  setting = setting == 0 ? 1 : 0;
+  Storage().SetInt(key, setting);
+  Storage().Save();
+}
+
+void ReloadWithoutIntro(const std::string& scene) {
+  Storage().SetInt("skipIntroBoolInt", 1);
+  Storage().Save();
+  App::LoadScene(scene);
+}
+
+}  // namespace
+
+void Menu_script::ChangeLanguageTo(const std::string& language) {
+  Log("Changing language to {}", language);
+  if (language != MyLanguage) {
+    MyLanguage = language;
+    Storage().SetString("MyLanguage", language);
+  }
+  ReloadWithoutIntro("Game");
+}
+
+void Menu_script::ChangeOrientationTo(Orientation orientation) {
+  Storage().SetInt("ScreenOrientationLandscape", orientation == Orientation::kLandscape);
+  ReloadWithoutIntro("Preload");
+}
+
+void Menu_script::ToggleBigPictureMode() {
+  Storage().SetInt("BigPictureModeBoolInt", !CameraScript->bigPictureMode);
+  ReloadWithoutIntro("Game");
+}
+
+void Menu_script::AskToReset() { ShowMenu("Delete Question"); }
+
+void Menu_script::ResetApp() {
+  Storage().DeleteAll();
+  Storage().Save();
+  App::LoadScene("Game");
+}
+
+void Menu_script::ToggleSoundOption() {
+  Flip(GameScript->SoundBoolInt, "SoundBoolInt");
+  GameScript->ChangeSoundOnOffButton();
+}
+
+void Menu_script::ToggleRandomizeCastleOption() {
+  Flip(GameScript->RandomizeCastleBoolInt, "RandomizeCastleBoolInt");
+  GameScript->ChangeRandomizeCastleButton();
+}
+
+void Menu_script::ToggleFPSCounter() {
+  Flip(GameScript->fpsCounterOnInt, "fpsCounterOnInt");
+  GameScript->ChangeFPSCounterButton();
+}
+
+}  // namespace hearthmere
