@@ -10,7 +10,6 @@ class BibleMenu_script : public RealmMenu_script {
   static constexpr int kHolders = 3;
   static constexpr int kRedrawPrice = 10;
 
-  void Start() override;
   void Update() override;
 
   void DoOpen() override;
@@ -36,6 +35,8 @@ class BibleMenu_script : public RealmMenu_script {
  private:
   void PlayToggleSound(bool opening) override;
   void RefreshPriceTags();
+  void LinkCards() const;
+  void RemovePriceTag(int holder);
   Routine RefreshWhenDrawIsDone();
   Routine IntroduceCoroutine();
   Routine DoCloseAnimationCoroutine();

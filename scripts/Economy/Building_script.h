@@ -10,9 +10,14 @@ class Tile_script;
 /// A turn runs the passes ProduceFarm, ProduceCardinal and ProduceInBuilding, each over all buildings.
 class Building_script : public Global_script {
  public:
+  static constexpr char kCardinal[] = "Cardinal", kFarm[] = "Farm";
+  static constexpr char kInBuilding[] = "InBuilding", kInBuilding2[] = "InBuilding2";
+
   // ---- Kinds and surroundings (Building_script.cpp)
   void Start() override;
 
+  /// The good that a kind of building is built for, or "".
+  static std::string ProductOf(const std::string& building);
   /// Takes the kind of production, the inputs and the output from `BuildingName`.
   void SetBuildingType();
   /// The tiles on which a gathering building or a farm works. A mine claims its tile by asking.
@@ -39,10 +44,11 @@ class Building_script : public Global_script {
   Ref<Tile_script> MyTile;
   /// A processor's inputs.
   List<std::string> RequiredResources;
+  /// What the building is built for; a gatherer picks apples besides.
   std::string OutputString;
   /// A farm's crop.
   std::string GrowthType;
-  /// "Cardinal", "Farm", "InBuilding", "InBuilding2", or "" for no production.
+  /// One of the four kinds above, or "" for no production.
   std::string BuildingType;
   std::string BuildingName;
   List<int> WaterTilesAdded, MountainTilesAdded, ForestTilesAdded;
@@ -58,10 +64,8 @@ class Building_script : public Global_script {
   bool TryLuck(Gathering& gathering, Tile_script& tile);
   bool Forage(Gathering& gathering, bool lucky);
   bool Gather(Gathering& gathering, Tile_script& tile);
+  bool HasRoom(const std::string& good) const;
   bool WorthAPie(const Tile_script& field) const;
-
-  /// The good that a gathering building is built for.
-  std::string gatheredGood_;
 };
 
 }  // namespace hearthmere

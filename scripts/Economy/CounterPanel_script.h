@@ -24,7 +24,7 @@ class CounterPanel_script : public Global_script {
   /// The count shown now, and the true total toward which it moves.
   int Score = 0, ScoreTarget = 0;
   /// The count's step in each frame.
-  float ScoreDelta = 0;
+  int ScoreDelta = 0;
   Ref<Object> ScorePanelPlus;
   Ref<TextMesh> ScorePanelPlusText;
   bool scorePlusPanelShown = false;

@@ -9,6 +9,8 @@ class NewSinusScalerFaithPriceTag_script;
 
 class FaithPriceTag_script : public Global_script {
  public:
+  void Configure(Fields& fields) override;
+
   void SetInt(int Value);
 
   Ref<NewSinusScalerFaithPriceTag_script> SinusScaler;

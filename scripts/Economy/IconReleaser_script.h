@@ -57,9 +57,10 @@ class IconReleaser_script : public Global_script {
   using ToneGroups = std::array<ToneGroup, 5>;
 
   ToneGroups BuildGroups() const;
-  std::string ChooseTones(ToneGroups& groups, bool churchBought) const;
+  void ChooseTones(ToneGroups& groups, bool churchBought) const;
   void PlayTone(const std::string& tone);
   Routine ReleaseCoroutine();
+  Routine Signal(std::span<const char* const> stages);
   Routine SendQueue();
 };
 

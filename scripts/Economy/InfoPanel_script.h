@@ -16,7 +16,6 @@ struct Cost {
 class InfoPanel_script : public Global_script {
  public:
   void Configure(Fields& fields) override;
-  void Start() override;
 
   /// Shows the building and works out `costOK`.
   void Set(const std::string& Content);

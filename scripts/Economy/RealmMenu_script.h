@@ -8,6 +8,8 @@ namespace hearthmere {
 /// Sits on the round button that opens and closes its menu.
 class RealmMenu_script : public Global_script {
  public:
+  void Configure(Fields& fields) override;
+
   /// What a press of the button does: opens the menu, or closes it and brings the interface back.
   void Toggle();
   /// Closes every other menu first.

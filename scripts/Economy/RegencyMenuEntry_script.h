@@ -10,6 +10,7 @@ class RegencyMenuEntry_script : public Global_script {
   /// The "good" of the slot that cancels a selection.
   static constexpr char kDeselect[] = "Deselect";
 
+  void Configure(Fields& fields) override;
   void Start() override;
   void Update() override;
   void OnRelease() override;

@@ -56,6 +56,7 @@ class RegencyMenu_script : public RealmMenu_script {
   int DeselectorInt = 0;
 
  private:
+  List<Entry> AllEntries() const;
   void SetHeader(const std::string& text);
   void ErasePair(int index);
 };

@@ -30,6 +30,7 @@ class ScorePanel_script : public CounterPanel_script {
 
  private:
   bool IsWanted() const override;
+  Routine AttachOverviewCoroutine();
 };
 
 }  // namespace hearthmere

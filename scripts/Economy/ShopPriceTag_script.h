@@ -9,6 +9,8 @@ class Card_script;
 
 class ShopPriceTag_script : public Global_script {
  public:
+  void Configure(Fields& fields) override;
+
   /// Takes a good and its base amount, or nothing for no price. A card too dear cannot be touched.
   void Set(const List<std::string>& PriceList);
   /// Shows nothing and costs nothing.
@@ -34,7 +36,6 @@ class ShopPriceTag_script : public Global_script {
   bool available = true;
 
  private:
-  void BindParts();
   void Blank();
   void ShowPrice();
 };

@@ -16,7 +16,10 @@ class InventoryIcon_script : public Global_script {
   void Init();
   /// "" shows nothing.
   void Set(const std::string& Content, int Count);
+  /// Marks a cost that the stock does not pay.
   void MarkRed();
+  /// Marks a loss.
+  void MarkCountRed();
   void Disable();
   void BackToDefault();
 

@@ -1,0 +1,232 @@
+// The production passes of a turn, with the boosts of the goods that the regency pairs.
+#include "scripts/Economy/Building_script.h"
+#include "scripts/Economy/IconReleaser_script.h"
+#include "scripts/Economy/RegencyMenu_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Inventory/InventoryAndStatistics_script.h"
+#include "scripts/Inventory/InventoryMenu_script.h"
+#include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/TileAndCard/TilePlus_script.h"
+#include "scripts/TileAndCard/Tile_script.h"
+
+namespace hearthmere {
+namespace {
+
+/// A forest or a water of so many tiles always yields; a smaller one in proportion.
+constexpr int kSureForest = 10, kSureWater = 15;
+constexpr int kTurnsPerGold = 10, kTurnsPerEgg = 2;
+/// What a building without inputs has to work with.
+constexpr int kEndlessSupply = 1000;
+
+constexpr char kForForaging[] = "ConsumptionForForaging";
+constexpr char kForProcessing[] = "ConsumptionForProcessing";
+
+/// These never come back empty-handed; the other gathering buildings forage.
+constexpr std::array<std::string_view, 3> kBasicProducers{building::kWoodcutter, building::kStonemason,
+                                                          building::kWell};
+
+/// What a meal makes of a gathering building's yield for each tile, and of a processor's batch.
+struct Meal {
+  const char* good;
+  int yield, batch;
+};
+constexpr std::array<Meal, 2> kMeals{{{good::kPotato, 2, 5}, {good::kBread, 4, 10}}};
+
+/// The achievements that count how often a building consumes a good.
+struct Tally {
+  std::string_view building, good;
+  const char* achievement;
+};
+constexpr Tally kTallies[]{
+    {building::kStonemason, good::kPotato, "PotatoStonemason"},
+    {building::kWoodcutter, good::kBread, "BreadWoodcutter"},
+    {building::kMine, good::kApplePie, "ApplePieMine"},
+    {building::kProspector, good::kJam, "JamProspector"},
+    {building::kChickenFarm, good::kApplePie, "ApplePieChickenFarm"},
+    {building::kSawmill, good::kPotato, "PotatoSawmill"},
+    {building::kMill, good::kBread, "BreadMill"},
+    {building::kWeaver, good::kJam, "JamWeaver"},
+    {building::kPotatoFarm, good::kFish, "FishPotatoField"},
+    {building::kWheatFarm, good::kFish, "FishWheatField"},
+    {building::kPotatoFarm, good::kLobster, "LobsterPotatoField"},
+    {building::kWheatFarm, good::kLobster, "LobsterWheatField"},
+};
+
+int Stock(const std::string& good) { return Global_script::InventoryAndStatistics->GetInventoryCount(good); }
+int Room(const std::string& good) { return Global_script::InventoryAndStatistics->FreeStorage(good); }
+bool OneIn(int chances) { return Random::Below(0, chances) == 0; }
+
+/// How the name of an icon list ends.
+const char* Timing(bool afterConsumption) { return afterConsumption ? "AfterConsumption" : "Direct"; }
+
+}  // namespace
+
+/// How far one building's gathering has come in this turn.
+struct Building_script::Gathering {
+  std::string good;
+  /// For each tile. A boost, or a cut to the room left, holds for the later tiles too.
+  int amount = 1;
+  bool afterConsumption = false;
+  /// One jam makes up for every miss of the turn.
+  bool jamSpent = false;
+  bool berriesFull = false;
+};
+
+/// Spends one unit of the good, if it is this building's paired good and in stock.
+bool Building_script::Consume(const std::string& good, const std::string& list, int tile) {
+  if (RegencyMenu->Consuming(BuildingName) != good || Stock(good) <= 0) return false;
+  InventoryAndStatistics->RemoveFromInventory(good, 1);
+  IconReleaser->QueueIcon(good, -1, tile, list);
+  for (const Tally& tally : kTallies) {
+    if (tally.building == BuildingName && tally.good == good) AchievementManager->AddToProgress(tally.achievement, 1);
+  }
+  return true;
+}
+
+bool Building_script::Consume(const std::string& good, const std::string& list) {
+  return Consume(good, list, MyTile->MyInt);
+}
+
+// ---- Gathering
+
+void Building_script::ProduceCardinal() {
+  if (BuildingType != kCardinal) return;
+  if (BuildingName == building::kProspector) MakeProspectorCheck();
+  List<Ref<Tile_script>> tiles = ProducingTiles();
+  const bool wellInUse = BuildingName == building::kWell && MyTile->BonusString.empty();
+  if (wellInUse || prospectorHasWork || BuildingName == building::kChickenFarm) tiles.push_back(MyTile);
+  if (tiles.empty()) return;
+
+  // A gatherer with no room for berries still picks apples.
+  const bool full = !HasRoom(OutputString);
+  if (full && BuildingName != building::kGatherer) return;
+  Gathering gathering{.good = OutputString, .berriesFull = full};
+  if (tiles.Count() < Room(OutputString)) Boost(gathering, *tiles.front());
+  if (BuildingName == building::kFisherman) tiles = {BestFishingChanceFromList(tiles)};
+  for (const auto& tile : tiles) {
+    if (TryLuck(gathering, *tile) && !Gather(gathering, *tile)) break;
+  }
+}
+
+/// A woodcutter that is held up by a full store is no reason to warn of a wood shortage.
+bool Building_script::HasRoom(const std::string& good) const {
+  if (Room(good) > 0) return true;
+  if (BuildingName == building::kWoodcutter) InventoryAndStatistics->overrideConsumptionWarning = true;
+  return false;
+}
+
+void Building_script::Boost(Gathering& gathering, const Tile_script& firstTile) {
+  for (const Meal& meal : kMeals) {
+    if (Consume(meal.good, "ConsumptionForBasicProduction")) gathering.amount = meal.yield;
+  }
+  if (BuildingName == building::kMine && Consume(good::kApplePie, kForForaging, firstTile.MyInt)) {
+    gathering.amount = 2;
+  }
+  gathering.afterConsumption = gathering.amount > 1;
+}
+
+/// Whether the tile yields in this turn.
+bool Building_script::TryLuck(Gathering& gathering, Tile_script& tile) {
+  if (BuildingName == building::kFisherman) return Forage(gathering, FishingChance >= Random::Between(1, kSureWater));
+  if (BuildingName == building::kProspector) return Forage(gathering, OneIn(kTurnsPerGold));
+  if (BuildingName == building::kChickenFarm) return Forage(gathering, OneIn(kTurnsPerEgg));
+  if (BuildingName != building::kGatherer) return true;
+
+  const bool orchard = tile.GroundString == ground::kAppleOrchard;
+  gathering.good = orchard ? good::kApple : good::kWildberrys;
+  if (orchard) return Forage(gathering, true);
+  if (gathering.berriesFull) return false;
+  RecursiveForestSearch(tile.MyInt);
+  return Forage(gathering, ForestTilesAdded.Count() >= Random::Between(1, kSureForest));
+}
+
+/// Jam turns a miss into a find, and apple pie doubles a find.
+bool Building_script::Forage(Gathering& gathering, bool lucky) {
+  if (!lucky && !gathering.jamSpent) {
+    if (!Consume(good::kJam, kForForaging)) return false;
+    gathering.jamSpent = gathering.afterConsumption = true;
+  }
+  if (Room(gathering.good) >= 2 && Consume(good::kApplePie, kForForaging)) {
+    gathering.amount = 2;
+    gathering.afterConsumption = true;
+  }
+  return true;
+}
+
+/// Brings the tile's yield in; false if the store is full.
+bool Building_script::Gather(Gathering& gathering, Tile_script& tile) {
+  if (!HasRoom(gathering.good)) return false;
+  gathering.amount = std::min(gathering.amount, Room(gathering.good));
+  const std::string work = Contains(kBasicProducers, BuildingName) ? "BasicProduction" : "Foraging";
+  IconReleaser->QueueIcon(gathering.good, gathering.amount, tile.MyInt, work + Timing(gathering.afterConsumption));
+  InventoryAndStatistics->AddToInventory(gathering.good, gathering.amount, true);
+  if (gathering.good == good::kDiamond) --tile.TilePlusScript->DiamondCount;
+  return true;
+}
+
+// ---- Farming
+
+void Building_script::ProduceFarm() {
+  if (BuildingType != kFarm) return;
+  const List<Ref<Tile_script>> fields = ProducingTiles();
+  bool pieSpent = false;
+  for (const auto& field : fields) {
+    if (field->GroundString == ground::kMeadow) {
+      field->TilePlusScript->TurnFarmLand(GrowthType, *this);
+    } else if (field->GroundString == ground::kField || field->GroundString.starts_with(ground::kField + GrowthType)) {
+      if (!pieSpent && WorthAPie(*field) && Consume(good::kApplePie, "ConsumptionForFarmBuildings")) {
+        for (const auto& other : fields) other->TilePlusScript->doubleHarvest = true;
+        pieSpent = true;
+      }
+      field->TilePlusScript->GrowOne();
+    }
+  }
+}
+
+/// Whether the field is ripe, and the store has room for more than its plain harvest.
+bool Building_script::WorthAPie(const Tile_script& field) const {
+  return field.GroundString.ends_with('3') && Room(GrowthType) > (field.TilePlusScript->DungedBoolInt == 1 ? 2 : 1);
+}
+
+void Building_script::DungIf(Tile_script& TileToDung) {
+  const Ref<Tile_script> field = TileToDung;
+  if (GameScript->FieldsDungedList.Contains(field) || GameScript->FieldsGrownList.Contains(field)) return;
+  if (Consume(good::kFish, "Manuring", field->MyInt)) {
+    field->TilePlusScript->DungedBoolInt = 1;
+  } else if (Consume(good::kLobster, "Manuring", field->MyInt)) {
+    field->TilePlusScript->SuperDungedBoolInt = 1;
+  } else {
+    return;
+  }
+  GameScript->FieldsDungedList.push_back(field);
+}
+
+// ---- Processing
+
+void Building_script::ProduceInBuilding(int Phase) {
+  if (BuildingType != (Phase == 0 ? kInBuilding : kInBuilding2)) return;
+  const int room = Room(OutputString);
+  int possible = std::min(room, kEndlessSupply);
+  for (const std::string& input : RequiredResources) possible = std::min(possible, Stock(input));
+  if (possible <= 0) return;
+
+  int batch = 1;
+  for (const Meal& meal : kMeals) {
+    if (possible >= 2 && Consume(meal.good, kForProcessing)) batch = std::min(possible, meal.batch);
+  }
+  const int output = room >= 2 && Consume(good::kJam, kForProcessing) ? 2 : batch;
+  const char* timing = Timing(output > 1);
+
+  char letter = 'A' - 1;
+  for (const std::string& input : RequiredResources) {
+    InventoryAndStatistics->RemoveFromInventory(input, batch);
+    IconReleaser->QueueIcon(input, -batch, MyTile->MyInt, fmt::format("ProcessingIn{}{}", ++letter, timing));
+  }
+  InventoryAndStatistics->AddToInventory(OutputString, output, true);
+  if (BuildingName != building::kChurch) {
+    IconReleaser->QueueIcon(OutputString, output, MyTile->MyInt, fmt::format("ProcessingOut{}{}", letter, timing));
+  }
+  InventoryMenuScript->RefreshAll();
+}
+
+}  // namespace hearthmere

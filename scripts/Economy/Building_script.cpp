@@ -1,0 +1,160 @@
+#include "scripts/Economy/Building_script.h"
+
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/TileAndCard/TilePlus_script.h"
+#include "scripts/TileAndCard/Tile_script.h"
+
+namespace hearthmere {
+
+REGISTER_COMPONENT(Building_script);
+
+namespace {
+
+struct Trade {
+  const char* type;
+  const char* product;
+  List<std::string> inputs = {};
+};
+
+const std::map<std::string_view, Trade> kTrades{
+    {building::kWoodcutter, {Building_script::kCardinal, good::kWood}},
+    {building::kStonemason, {Building_script::kCardinal, good::kStone}},
+    {building::kWell, {Building_script::kCardinal, good::kWater}},
+    {building::kGatherer, {Building_script::kCardinal, good::kWildberrys}},
+    {building::kFisherman, {Building_script::kCardinal, good::kFish}},
+    {building::kProspector, {Building_script::kCardinal, good::kGold}},
+    {building::kChickenFarm, {Building_script::kCardinal, good::kEgg}},
+    {building::kMine, {Building_script::kCardinal, good::kDiamond}},
+    {building::kWheatFarm, {Building_script::kFarm, good::kWheat}},
+    {building::kPotatoFarm, {Building_script::kFarm, good::kPotato}},
+    {building::kSawmill, {Building_script::kInBuilding, good::kPlanks, {good::kWood}}},
+    {building::kWeaver, {Building_script::kInBuilding, good::kCloth, {good::kWool}}},
+    {building::kMill, {Building_script::kInBuilding, good::kFlour, {good::kWheat}}},
+    {building::kJamKitchen, {Building_script::kInBuilding, good::kJam, {good::kWildberrys}}},
+    {building::kJeweller, {Building_script::kInBuilding, good::kJewellery, {good::kGold, good::kDiamond}}},
+    {building::kChurch, {Building_script::kInBuilding, good::kFaith}},
+    {building::kBakery, {Building_script::kInBuilding2, good::kBread, {good::kFlour, good::kWater}}},
+    {building::kConfectionery,
+     {Building_script::kInBuilding2, good::kApplePie, {good::kFlour, good::kEgg, good::kApple}}},
+};
+
+/// In front of every villager.
+constexpr float kNearestSails = -67, kFarthestSails = -65;
+
+using GroundTest = bool (*)(const Tile_script&);
+
+bool IsForest(const Tile_script& tile) { return tile.GroundString == ground::kForest; }
+bool IsOrchard(const Tile_script& tile) { return tile.GroundString == ground::kAppleOrchard; }
+bool IsWater(const Tile_script& tile) { return tile.isWaterTile(); }
+bool IsMountain(const Tile_script& tile) { return tile.isMountainTile(); }
+bool IsFarmland(const Tile_script& tile) {
+  return tile.GroundString == ground::kMeadow || tile.GroundString.starts_with(ground::kField);
+}
+
+std::array<Ref<Tile_script>, 4> Neighbours(const Tile_script& tile) {
+  return {tile.TileNorth(), tile.TileEast(), tile.TileSouth(), tile.TileWest()};
+}
+
+void Visit(const Tile_script& tile, GroundTest belongs, List<bool>& seen, List<int>& region) {
+  seen[tile.MyInt] = true;
+  region.push_back(tile.MyInt);
+  for (const auto& neighbour : Neighbours(tile)) {
+    if (!seen[neighbour->MyInt] && belongs(*neighbour)) Visit(*neighbour, belongs, seen, region);
+  }
+}
+
+List<int> RegionAround(int tile, GroundTest belongs) {
+  List<bool> seen(Global_script::Tiles.size());
+  List<int> region;
+  Visit(*Global_script::Tiles[tile], belongs, seen, region);
+  return region;
+}
+
+bool CanBeMined(const Tile_script& tile) {
+  return tile.TilePlusScript->DiamondCount > 0 && !tile.TilePlusScript->beingMined;
+}
+
+}  // namespace
+
+void Building_script::Start() {
+  if (MenuScript->OpenMenuString == "CreateMapMenu1" || Self().Name() == building::kCastle) return;
+  if (const int tile = OnTile(Self().Position()); tile >= 0) MyTile = Tiles[tile];
+}
+
+std::string Building_script::ProductOf(const std::string& building) {
+  const auto trade = kTrades.find(building);
+  return trade == kTrades.end() ? "" : trade->second.product;
+}
+
+void Building_script::SetBuildingType() {
+  const auto trade = kTrades.find(BuildingName);
+  if (trade == kTrades.end()) return;
+  BuildingType = trade->second.type;
+  RequiredResources = trade->second.inputs;
+  (BuildingType == kFarm ? GrowthType : OutputString) = trade->second.product;
+  if (BuildingName == building::kMill) {
+    Self().Child(0).Child(0).SetZ(Random::Float(kNearestSails, kFarthestSails));
+  }
+}
+
+List<Ref<Tile_script>> Building_script::ProducingTiles() {
+  if (BuildingType != kCardinal && BuildingType != kFarm) return {};
+  // The south side, last here, has the door: only a bridge or a mine can be worked there.
+  const std::array<Ref<Tile_script>, 4> sides{MyTile->TileWestRotated(), MyTile->TileNorthRotated(),
+                                              MyTile->TileEastRotated(), MyTile->TileSouthRotated()};
+  List<Ref<Tile_script>> tiles;
+  const auto take = [&](int sideCount, GroundTest workable) {
+    for (const auto& side : std::span(sides).first(sideCount)) {
+      if (workable(*side)) tiles.push_back(side);
+    }
+  };
+
+  if (BuildingType == kFarm) take(3, IsFarmland);
+  if (BuildingName == building::kWoodcutter || BuildingName == building::kGatherer) take(3, IsForest);
+  if (BuildingName == building::kGatherer) take(3, IsOrchard);
+  if (BuildingName == building::kFisherman) take(4, IsWater);
+  if (BuildingName == building::kStonemason) take(4, IsMountain);
+  if (BuildingName == building::kMine) {
+    if (const int tile = NextDiamondTile(); tile >= 0) tiles.push_back(Tiles[tile]);
+  }
+  return tiles;
+}
+
+int Building_script::NextDiamondTile() {
+  if (CanBeMined(*MyTile)) return MyTile->MyInt;
+  RecursiveMountainSearch(MyTile->MyInt);
+  for (const int tile : MountainTilesAdded) {
+    if (!CanBeMined(*Tiles[tile])) continue;
+    Tiles[tile]->TilePlusScript->beingMined = true;
+    return tile;
+  }
+  return -1;
+}
+
+Ref<Tile_script> Building_script::BestFishingChanceFromList(const List<Ref<Tile_script>>& WaterTiles) {
+  List<Ref<Tile_script>> best;
+  FishingChance = 0;
+  for (const auto& tile : WaterTiles) {
+    RecursiveWaterSearch(tile->MyInt);
+    if (WaterTilesAdded.Count() > FishingChance) best.clear();
+    FishingChance = std::max(FishingChance, WaterTilesAdded.Count());
+    if (WaterTilesAdded.Count() == FishingChance) best.push_back(tile);
+  }
+  return best[Random::Below(0, best.Count())];
+}
+
+void Building_script::MakeProspectorCheck() {
+  if (prospectorHasWork) return;
+  const auto borders = [this](GroundTest test) {
+    return std::ranges::any_of(Neighbours(*MyTile), [test](const auto& tile) { return test(*tile); });
+  };
+  if (!borders(IsMountain) || !borders(IsWater)) return;
+  MyTile->SetGroundTexture(FindGroundTextureInt("Prospector's Building Lot"));
+  prospectorHasWork = true;
+}
+
+void Building_script::RecursiveForestSearch(int TileInt) { ForestTilesAdded = RegionAround(TileInt, IsForest); }
+void Building_script::RecursiveWaterSearch(int TileInt) { WaterTilesAdded = RegionAround(TileInt, IsWater); }
+void Building_script::RecursiveMountainSearch(int TileInt) { MountainTilesAdded = RegionAround(TileInt, IsMountain); }
+
+}  // namespace hearthmere

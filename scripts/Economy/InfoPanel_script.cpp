@@ -1,0 +1,127 @@
+#include "scripts/Economy/InfoPanel_script.h"
+
+#include "scripts/Economy/Labels.h"
+#include "scripts/Economy/ShopPriceTag_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Inventory/InventoryAndStatistics_script.h"
+#include "scripts/Inventory/InventoryIcon_script.h"
+#include "scripts/TileAndCard/Card_script.h"
+
+namespace hearthmere {
+
+REGISTER_COMPONENT(InfoPanel_script);
+
+namespace {
+
+enum Child { kTitle = 1, kCostIcons, kTool, kLine, kDescription, kGoodsHolders };
+
+/// In planks, before the treasury's multiplier.
+constexpr int kLotPrice = 10;
+
+const std::map<std::string_view, List<Cost>> kCosts{
+    {building::kWoodcutter, {{good::kWood, 10}}},
+    {building::kStonemason, {{good::kStone, 10}}},
+    {building::kSawmill, {{good::kPlanks, 10}}},
+    {building::kPotatoFarm, {{good::kWood, 10}, {good::kStone, 10}}},
+    {building::kWheatFarm, {{good::kPlanks, 10}}},
+    {building::kChickenFarm, {{good::kPlanks, 10}, {good::kWheat, 10}, {good::kWater, 10}}},
+    {building::kWeaver, {{good::kStone, 10}, {good::kPlanks, 10}}},
+    {building::kMill, {{good::kStone, 10}, {good::kPlanks, 10}, {good::kCloth, 10}}},
+    {building::kBakery, {{good::kStone, 10}}},
+    {building::kJamKitchen, {{good::kStone, 10}}},
+    {building::kConfectionery, {{good::kStone, 10}, {good::kPlanks, 10}}},
+    {building::kFisherman, {{good::kPlanks, 10}}},
+    {building::kGatherer, {{good::kPlanks, 10}}},
+    {building::kProspector, {{good::kPlanks, 10}}},
+    {building::kJeweller, {{good::kStone, 10}, {good::kGold, 10}}},
+    {building::kStorehouse, {{good::kStone, 40}, {good::kPlanks, 40}}},
+    {building::kChurch, {{good::kStone, 20}, {good::kGold, 10}}},
+};
+
+bool Affordable(const Cost& cost) {
+  return Global_script::InventoryAndStatistics->GetInventoryCount(cost.good) >= cost.amount;
+}
+
+std::string Without(std::string text, std::string_view tag) {
+  for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) text.erase(at, tag.size());
+  return text;
+}
+
+}  // namespace
+
+void InfoPanel_script::Configure(Fields& fields) {
+  fields.Read("CostText", CostText);
+  fields.Read("CostTextShadow", CostTextShadow);
+
+  // Bound here, since the panel is inactive, and so has not started, when the carousel first fills it.
+  BindText(Self().Child(kTitle), TitleText, TitleTextShadow);
+  BindText(Self().Child(kDescription), InfoText, InfoTextShadow);
+  ToolIconSprite = Self().Child(kTool).Child(0).Sprite();
+  LineA = Self().Child(kLine);
+  for (Object* icon : Self().Child(kCostIcons).Children()) CostItems.push_back(icon->Get<InventoryIcon_script>());
+  for (Object* holder : Self().Child(kGoodsHolders).Children()) {
+    for (Object* icon : holder->Children()) InventoryItems.push_back(icon->Get<InventoryIcon_script>());
+  }
+}
+
+void InfoPanel_script::Set(const std::string& Content) {
+  MyContentString = Content;
+  TitleText->text = TitleTextShadow->text = GameScript->LanguageCutout(Content + "_" + Translate(Content), MyLanguage);
+  SetPriceTag();
+  SetInfoText();
+}
+
+void InfoPanel_script::SetPriceTag() {
+  for (const auto& icon : CostItems) {
+    icon->Init();
+    icon->Set("", 0);
+  }
+  CostList = GetBuildingCostsList(MyContentString);
+  const List<Cost>& costs = CostsOf(MyContentString);
+  for (int i = 0; i < costs.Count(); ++i) {
+    CostItems[i]->Set(costs[i].good, costs[i].amount);
+    if (!Affordable(costs[i])) CostItems[i]->MarkRed();
+  }
+  costOK = std::ranges::all_of(CostsWithLot(MyContentString), Affordable);
+}
+
+void InfoPanel_script::SetInfoText() {
+  InfoText->text = GetBuildingInfoText(MyContentString);
+  InfoTextShadow->text = Without(Without(InfoText->text, "<color=blue>"), "</color>");
+}
+
+const List<Cost>& InfoPanel_script::CostsOf(const std::string& building) {
+  static const List<Cost> kNothing;
+  const auto costs = kCosts.find(building);
+  return costs == kCosts.end() ? kNothing : costs->second;
+}
+
+List<std::string> InfoPanel_script::GetBuildingCostsList(const std::string& BuildingString) {
+  List<std::string> texts;
+  for (const Cost& cost : CostsOf(BuildingString)) texts.Append({cost.good, std::to_string(cost.amount)});
+  return texts;
+}
+
+List<Cost> InfoPanel_script::CostsWithLot(const std::string& building) {
+  List<Cost> costs = CostsOf(building);
+  if (!SnappedCard || !SnappedCard->isShopCardToBuy) return costs;
+  const int price = kLotPrice * SnappedCard->MyPriceTag->CostMultiplier;
+  if (const auto planks = std::ranges::find(costs, good::kPlanks, &Cost::good); planks != costs.end()) {
+    planks->amount += price;
+  } else {
+    costs.push_back({good::kPlanks, price});
+  }
+  return costs;
+}
+
+bool InfoPanel_script::CostCheck(const std::string& BuildingString) {
+  return std::ranges::all_of(CostsOf(BuildingString), Affordable);
+}
+
+std::string InfoPanel_script::GetBuildingInfoText(const std::string& BuildingString) {
+  const Node* languages = Resources::LoadData("texts/buildings").Find(BuildingString);
+  const Node* text = languages ? languages->Find(MyLanguage) : nullptr;
+  return text ? text->scalar : "";
+}
+
+}  // namespace hearthmere

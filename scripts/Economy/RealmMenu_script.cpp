@@ -1,0 +1,85 @@
+#include "scripts/Economy/RealmMenu_script.h"
+
+#include "scripts/Board/SoundMaker_script.h"
+#include "scripts/Economy/FaithPointsPanel_script.h"
+#include "scripts/Economy/ScorePanel_script.h"
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/Menu_script.h"
+
+namespace hearthmere {
+namespace {
+
+constexpr float kBlinkSeconds = 0.33f;
+
+}  // namespace
+
+void RealmMenu_script::Configure(Fields&) { MyIcon = Self().Sprite(); }
+
+void RealmMenu_script::BindPanel(const std::string& menu, int nameTagChild) {
+  menu_ = menu;
+  MenuTransform = Require(menu + (landscape ? " (Landscape)" : " (Portrait)"));
+  nameTag_ = MenuTransform->Child(nameTagChild);
+}
+
+void RealmMenu_script::ToggleIfPressed() {
+  if (!UIButtonPress.empty() && UIButtonPress == Self().Name()) Toggle();
+}
+
+void RealmMenu_script::Toggle() {
+  if (open) {
+    DoClose();
+    CameraScript->ShowUIElements();
+  } else {
+    DoOpen();
+  }
+  PlayToggleSound(open);
+}
+
+void RealmMenu_script::PlayToggleSound(bool opening) {
+  SoundMaker->PlaySoundByString("", opening ? "OpenMenu" : "CloseMenu");
+}
+
+void RealmMenu_script::BeginOpening(const std::string& icon) {
+  MenuScript->CloseAllMenusAndInfoScroll();
+  CameraScript->HideFreeMenuIcons();
+  CameraScript->ShowMenuIconOnly();
+  CameraScript->ShowMenuSwitchButtons();
+  SetIcon(icon);
+}
+
+void RealmMenu_script::OpenPanel(const std::string& icon) {
+  BeginOpening(icon);
+  ScorePanel->Hide();
+  FaithPointsPanel->Hide();
+  MenuScript->ShowMenu(menu_);
+  AnimateNameTag();
+  open = true;
+}
+
+void RealmMenu_script::BeginClosing(const std::string& icon) {
+  CameraScript->HideMenuSwitchButtons();
+  SetIcon(icon);
+}
+
+void RealmMenu_script::SetIcon(const std::string& icon) { MyIcon->sprite = UIIcons[FindUIIconInt(icon)]; }
+
+void RealmMenu_script::AnimateNameTag() { StartRoutine("AnimateNameTagCoroutine", AnimateNameTagCoroutine()); }
+
+Routine RealmMenu_script::AnimateNameTagCoroutine() {
+  const auto setWidth = [this](float width) { nameTag_->SetLocalScale({width, nameTag_->LocalScale().y}); };
+  setWidth(nameTag_->LocalScale().x * 0.7f);
+  while (nameTag_->LocalScale().x < NameTagLocalX) {
+    setWidth(std::min(NameTagLocalX, nameTag_->LocalScale().x + Time::Delta() * NameTagLocalX * 2));
+    co_await EndOfFrame();
+  }
+}
+
+Routine RealmMenu_script::BlinkCrownCoroutine() {
+  co_await Seconds(1);
+  for (int step = 0; step < 6; ++step) {
+    MyIcon->enabled = step % 2 == 1;
+    co_await Seconds(kBlinkSeconds);
+  }
+}
+
+}  // namespace hearthmere

@@ -1,0 +1,271 @@
+#include "scripts/Economy/RegencyMenu_script.h"
+
+#include "scripts/Board/SoundMaker_script.h"
+#include "scripts/Economy/Labels.h"
+#include "scripts/Economy/RegencyMenuEntry_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Levels/LevelInfo_script.h"
+
+namespace hearthmere {
+
+REGISTER_COMPONENT(RegencyMenu_script);
+
+namespace {
+
+using Hub = Global_script;
+
+enum PanelChild { kConsumerRow, kGoodsRow, kNameTag, kHeader };
+
+struct ConsumerGroup {
+  List<std::string> kinds;
+  Color color;
+};
+
+const ConsumerGroup ProducingConsumers{{building::kWoodcutter, building::kStonemason, building::kWell}, {0, 0, 1}};
+const ConsumerGroup FarmBuildings{{building::kPotatoFarm, building::kWheatFarm}, {0, 1, 0}};
+const ConsumerGroup ProcessingConsumers{{building::kSawmill, building::kJamKitchen, building::kWeaver, building::kMill,
+                                         building::kBakery, building::kConfectionery, building::kJeweller},
+                                        {1, 0, 0}};
+const ConsumerGroup ForagingConsumers{{building::kFisherman, building::kGatherer, building::kProspector,
+                                       building::kChickenFarm, ground::kBoat, building::kMine},
+                                      {0, 1, 1}};
+const ConsumerGroup OtherConsumers{{building::kChurch}, {1, 0, 1}};
+
+/// The groups to which each good is offered.
+const std::map<std::string_view, List<const ConsumerGroup*>> kConsumers{
+    {good::kPotato, {&ProducingConsumers, &ProcessingConsumers}},
+    {good::kBread, {&ProducingConsumers, &ProcessingConsumers}},
+    {good::kFish, {&FarmBuildings}},
+    {good::kLobster, {&FarmBuildings}},
+    {good::kJam, {&ProcessingConsumers, &ForagingConsumers}},
+    {good::kApplePie, {&FarmBuildings, &ForagingConsumers}},
+};
+
+/// A sentence on a consumer {0} and a good {1}. Korean orders its words differently, so it is
+/// not put together from translated pieces.
+struct Sentence {
+  const char* bilingual;
+  const char* korean;
+};
+constexpr Sentence kChoose{"Choose consumer for {1}_Wähle Konsument für {1}", "{1} 소비자를 선택하세요"};
+constexpr Sentence kPaired{"{0} now consume {1}._{0} konsumieren jetzt {1}.", "{0}들은 지금 {1}를 소비하고 있음."};
+constexpr Sentence kReleased{"{0} no longer consume {1}._{0} konsumieren nicht länger {1}.",
+                             "{0}들은 더 이상 {1} 소비를 하지 않음."};
+
+std::string Compose(const Sentence& sentence, const std::string& consumer, const std::string& good) {
+  const bool korean = Hub::MyLanguage != "EN" && Hub::MyLanguage != "DE";
+  const auto word = [korean](const std::string& name) {
+    if (name.empty()) return name;
+    return korean ? Hub::LanguageScript->getString(name) : Hub::GetPluralString(Hub::Translate(name));
+  };
+  const std::string pattern = korean ? sentence.korean : Hub::GameScript->LanguageCutout(sentence.bilingual, Hub::MyLanguage);
+  return fmt::format(fmt::runtime(pattern), word(consumer), word(good));
+}
+
+List<RegencyMenu_script::Entry> EntriesOf(Object& row) {
+  List<RegencyMenu_script::Entry> entries;
+  for (Object* slot : row.Children()) entries.push_back(slot->Child(0).Get<RegencyMenuEntry_script>());
+  return entries;
+}
+
+}  // namespace
+
+void RegencyMenu_script::Start() {
+  BindPanel("RegencyMenu", kNameTag);
+  BuildingsPrefabs = EntriesOf(MenuTransform->Child(kConsumerRow));
+  GoodsPrefabs = EntriesOf(MenuTransform->Child(kGoodsRow));
+  BindText(MenuTransform->Child(kHeader), ConsumptionText, ConsumptionTextShadow);
+}
+
+void RegencyMenu_script::Update() { ToggleIfPressed(); }
+
+// ---- Who takes what
+
+std::string RegencyMenu_script::Consuming(const std::string& Building) const {
+  const int pair = PairingListBuilding.IndexOf(Building);
+  return pair < 0 ? "" : PairingListGood[pair];
+}
+
+List<std::string> RegencyMenu_script::GetConsumersList(const std::string& ForGood) const {
+  const auto groups = kConsumers.find(ForGood);
+  if (groups == kConsumers.end()) return {};
+  const LevelInfo_script& level = Game_script::LoadedInfo();
+  List<std::string> consumers;
+  for (const ConsumerGroup* group : groups->second) {
+    for (const std::string& kind : group->kinds) {
+      if (level.UnlockedBuildings.Contains(kind) || level.UnlockedShopCards.Contains(kind)) consumers.push_back(kind);
+    }
+  }
+  return consumers;
+}
+
+bool RegencyMenu_script::Refuses(const std::string& consumer, const std::string& good) {
+  return consumer == building::kMine && good == good::kJam;
+}
+
+Color RegencyMenu_script::BackgroundColorFor(const std::string& Consumer) {
+  for (const auto* group : {&ProducingConsumers, &FarmBuildings, &ProcessingConsumers, &ForagingConsumers, &OtherConsumers}) {
+    if (group->kinds.Contains(Consumer)) return group->color;
+  }
+  return kBlack;
+}
+
+// ---- The menu
+
+void RegencyMenu_script::DoOpen() {
+  OpenPanel("Scepter");
+  for (const Entry& entry : AllEntries()) entry->Refresh();
+}
+
+void RegencyMenu_script::DoClose() {
+  BeginClosing("Crown");
+  open = false;
+  MenuScript->ShowMenu("");
+  ScrollsManager->InfoScroll->Hide();
+  ClearReadyForPairingGood();
+}
+
+void RegencyMenu_script::Fill() {
+  Log("filling regency menu");
+  const List<std::string>& goods = Game_script::LoadedInfo().UnlockedConsumables;
+  for (int i = 0; i < goods.Count(); ++i) GoodsPrefabs[i]->SetGood(goods[i]);
+  DeselectorInt = goods.Count();
+}
+
+void RegencyMenu_script::Clear() {
+  for (const Entry& entry : AllEntries()) entry->Clear();
+  PairingListBuilding.clear();
+  PairingListGood.clear();
+  ReadyForPairingGood = nullptr;
+}
+
+void RegencyMenu_script::DisableAllQuestionmarks() {
+  for (const Entry& entry : AllEntries()) entry->DisableQuestionmark();
+}
+
+void RegencyMenu_script::BlinkCrown() { StartRoutine("BlinkCrownCoroutine", BlinkCrownCoroutine()); }
+
+List<RegencyMenu_script::Entry> RegencyMenu_script::AllEntries() const {
+  List<Entry> entries = GoodsPrefabs;
+  entries.Append(BuildingsPrefabs);
+  return entries;
+}
+
+RegencyMenu_script::Entry RegencyMenu_script::FindEntryByString(const std::string& EntryToFind) const {
+  for (const Entry& entry : AllEntries()) {
+    if (entry->MyGood == EntryToFind || entry->MyBuilding == EntryToFind) return entry;
+  }
+  return nullptr;
+}
+
+void RegencyMenu_script::SetHeader(const std::string& text) { ConsumptionText->text = ConsumptionTextShadow->text = text; }
+
+// ---- Pairing
+
+void RegencyMenu_script::SetReadyForPairingGood(RegencyMenuEntry_script& Good) {
+  if (!gameStart) SoundMaker->PlaySoundByString("ClicksStuff", "crunchy_click_2");
+  ClearReadyForPairingGood();
+  ReadyForPairingGood = Good;
+  SetHeader(Compose(kChoose, "", Good.MyGood));
+  ShowBuildingsForSelection();
+  Good.StartBlinkFrame();
+  GoodsPrefabs[DeselectorInt]->SetGood(RegencyMenuEntry_script::kDeselect);
+  GoodsPrefabs[DeselectorInt]->SinusScaleMainIcon();
+}
+
+void RegencyMenu_script::ClearReadyForPairingGood() {
+  if (const Entry selected = std::exchange(ReadyForPairingGood, nullptr)) {
+    selected->UnHighlight();
+    selected->DisableQuestionmark();
+  }
+  SetHeader(GameScript->LanguageCutout("Consumers_Konsumenten", MyLanguage));
+  for (const Entry& entry : BuildingsPrefabs) entry->Clear();
+  GoodsPrefabs[DeselectorInt]->Clear();
+}
+
+void RegencyMenu_script::ShowBuildingsForSelection() {
+  const std::string& good = ReadyForPairingGood->MyGood;
+  for (int i = 0; const std::string& kind : GetConsumersList(good)) {
+    RegencyMenuEntry_script& slot = *BuildingsPrefabs[i++];
+    slot.SetBuilding(kind);
+    slot.SetBackgroundColor(BackgroundColorFor(kind));
+    if (const std::string taken = Consuming(kind); !taken.empty()) {
+      slot.SetCorrespondingItem(*FindEntryByString(taken));
+      slot.Highlight(taken);
+    }
+    Refuses(kind, good) ? slot.Disable() : slot.SinusScaleMainIcon();
+  }
+}
+
+void RegencyMenu_script::MakePairing(RegencyMenuEntry_script& Good, RegencyMenuEntry_script& Building) {
+  const std::string good = Good.MyGood, kind = Building.MyBuilding;
+  if (const std::string old = Consuming(kind); !old.empty()) RemovePairingGood(old);
+  if (LoadPrefix.empty()) {
+    SoundMaker->PlaySoundByString("ClicksStuff", "vintage_2");
+    MessageToPlayerSystem->ShowMessageAfterSeconds(Compose(kPaired, kind, good), 0);
+  }
+  if (const int pair = PairingListGood.IndexOf(good); pair >= 0) {
+    PairingListBuilding[pair] = kind;
+  } else {
+    PairingListGood.push_back(good);
+    PairingListBuilding.push_back(kind);
+  }
+
+  ClearReadyForPairingGood();
+  Good.Highlight(good);
+  Good.SetSmallBuilding(kind);
+}
+
+void RegencyMenu_script::RemovePairingGood(std::string Good) {
+  const int pair = PairingListGood.IndexOf(Good);
+  MessageToPlayerSystem->ShowMessageAfterSeconds(Compose(kReleased, PairingListBuilding[pair], Good), 0);
+  ErasePair(pair);
+  const Entry slot = FindEntryByString(Good);
+  slot->Clear();
+  slot->SetGood(Good);
+}
+
+void RegencyMenu_script::RemovePairingBuilding(const std::string& Building) {
+  Log("removing pairing (building) for {}", Building);
+  const int pair = PairingListBuilding.IndexOf(Building);
+  if (pair < 0) return Log("Pairing not found");
+  for (const std::string& shown : {Building, PairingListGood[pair]}) {
+    if (const Entry slot = FindEntryByString(shown)) slot->UnHighlight();
+  }
+  ErasePair(pair);
+}
+
+void RegencyMenu_script::ErasePair(int index) {
+  PairingListBuilding.RemoveAt(index);
+  PairingListGood.RemoveAt(index);
+}
+
+// ---- Saved games
+
+void RegencyMenu_script::SaveMyself(const std::string& Prefix) const {
+  Storage().SetInt(Prefix + "RegencyPairingListCount", PairingListGood.Count());
+  for (int i = 0; i < PairingListGood.Count(); ++i) {
+    Storage().SetString(fmt::format("{}PairingBuildingEntry{}", Prefix, i), PairingListBuilding[i]);
+    Storage().SetString(fmt::format("{}PairingGoodEntry{}", Prefix, i), PairingListGood[i]);
+  }
+}
+
+void RegencyMenu_script::LoadMyself() {
+  const int pairs = Storage().GetInt(LoadPrefix + "RegencyPairingListCount");
+  for (int i = 0; i < pairs; ++i) {
+    const std::string kind = Storage().GetString(fmt::format("{}PairingBuildingEntry{}", LoadPrefix, i));
+    const std::string good = Storage().GetString(fmt::format("{}PairingGoodEntry{}", LoadPrefix, i));
+    Log("Pairing {} with {}", kind, good);
+    // A pair that this level does not offer is dropped.
+    const Entry goodSlot = FindEntryByString(good);
+    if (!goodSlot || !GetConsumersList(good).Contains(kind)) continue;
+    BuildingsPrefabs[0]->SetBuilding(kind);
+    MakePairing(*goodSlot, *BuildingsPrefabs[0]);
+  }
+}
+
+}  // namespace hearthmere

@@ -1,0 +1,53 @@
+#include "scripts/Economy/ScoreboardEntery_script.h"
+
+#include "scripts/Economy/Labels.h"
+
+namespace hearthmere {
+
+REGISTER_COMPONENT(ScoreboardEntery_script);
+
+namespace {
+
+enum Child { kBackground, kIcon, kCount, kPlus };
+
+constexpr float kBlinkSeconds = 0.33f;
+constexpr int kFontSize = 20;
+
+Routine Celebrate(Ref<TextMesh> text) {
+  text->color = {0, 1, 0, 1};
+  for (int step = 0; step < 6; ++step) {
+    co_await Seconds(kBlinkSeconds);
+    text->Self().SetActive(step % 2 == 1);
+  }
+}
+
+}  // namespace
+
+void ScoreboardEntery_script::Start() {
+  BindText(Self().Child(kCount), CountText, CountTextShadow);
+  BindText(Self().Child(kPlus), PlusText, PlusTextShadow);
+  DefaultTextColor = CountText->color;
+}
+
+void ScoreboardEntery_script::Set(int Count, int Plus) {
+  CountText->text = CountTextShadow->text = std::to_string(Count);
+  PlusText->text = PlusTextShadow->text = std::to_string(Plus);
+}
+
+void ScoreboardEntery_script::HighlightCount() { StartRoutine("BlinkCount", Celebrate(CountText)); }
+
+void ScoreboardEntery_script::HightlightPlus() { StartRoutine("BlinkPlus", Celebrate(PlusText)); }
+
+void ScoreboardEntery_script::Activate() {
+  StopAllRoutines();
+  for (Object* part : Self().Children()) part->SetActive(true);
+  CountText->color = PlusText->color = DefaultTextColor;
+  CountText->fontSize = PlusText->fontSize = kFontSize;
+}
+
+void ScoreboardEntery_script::Deactivate() {
+  for (const int part : {kBackground, kIcon}) Self().Child(part).SetActive(false);
+  for (const int label : {kCount, kPlus}) SetTextWithShadow(Self().Child(label), "");
+}
+
+}  // namespace hearthmere

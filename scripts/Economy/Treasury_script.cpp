@@ -1,0 +1,257 @@
+#include "scripts/Economy/Treasury_script.h"
+
+#include "scripts/Economy/BibleMenu_script.h"
+#include "scripts/Economy/CastleButton_script.h"
+#include "scripts/Economy/RegencyMenu_script.h"
+#include "scripts/Economy/ShopPriceTag_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/TileAndCard/Card_script.h"
+
+namespace hearthmere {
+
+REGISTER_COMPONENT(Treasury_script);
+
+namespace {
+
+enum PanelChild { kShopPlaces, kFreePlaces, kNameTag, kPriceTags };
+
+constexpr char kMenuName[] = "TreasuryMenu";
+constexpr char kBasePrice[] = "10";
+constexpr float kCardScale = 0.9f;
+constexpr float kCardDepth = -0.1f, kPriceTagDepth = -3;
+
+/// The good in which each kind of card is paid.
+const std::map<std::string_view, const char*> kCurrency{
+    {ground::kMeadow, good::kWood},        {ground::kForest, good::kWood},
+    {ground::kRoadStraight, good::kWood},  {ground::kRoadBend, good::kWood},
+    {ground::kRoadTJunction, good::kWood}, {ground::kRoadJunction, good::kWood},
+    {ground::kMountain, good::kStone},     {ground::kWater, good::kStone},
+    {ground::kBridge, good::kStone},       {ground::kWell, good::kStone},
+    {ground::kTWell, good::kStone},        {ground::kBuildingLot, good::kPlanks},
+    {ground::kMine, good::kPlanks},        {ground::kShepherd, good::kWheat},
+    {ground::kAppleOrchard, good::kJam},   {ground::kBoat, good::kCloth},
+};
+
+/// A card that has just been placed is still there until the end of the frame.
+bool IsEmpty(const Ref<Card_script>& slot) { return !slot || slot->Self().Doomed(); }
+
+std::array<Object*, 4> MenuButtons() {
+  return {&Global_script::CastleButton->Self(), &Global_script::TreasuryScript->Self(),
+          &Global_script::RegencyMenu->Self(), &Global_script::BibleMenu->Self()};
+}
+
+}  // namespace
+
+void Treasury_script::Start() { BindPanel(kMenuName, kNameTag); }
+
+void Treasury_script::Update() { ToggleIfPressed(); }
+
+void Treasury_script::DoOpen() {
+  OpenPanel("ChestOpen");
+  Fill();
+}
+
+void Treasury_script::DoClose() {
+  BeginClosing("ChestClosed");
+  open = false;
+  if (MenuScript->OpenMenuString != kMenuName) return;
+  MenuScript->ShowMenu("");
+  ScrollsManager->InfoScroll->Hide();
+}
+
+// ---- The slots
+
+void Treasury_script::Fill() {
+  FillShop();
+  DropUsedUpFreeCards();
+  FillFreeCards();
+}
+
+void Treasury_script::FillShop() {
+  const List<std::string>& kinds = Game_script::LoadedInfo().UnlockedShopCards;
+  for (int slot = 0; slot < kinds.Count(); ++slot) {
+    Stock(slot, kinds[slot]);
+    if (!LoadedMultipliers.empty()) PriceTagList[slot]->CostMultiplier = LoadedMultipliers[slot];
+    SetPriceTag(slot, kinds[slot]);
+  }
+  LoadedMultipliers.clear();
+}
+
+void Treasury_script::DropUsedUpFreeCards() {
+  LevelInfo_script& level = Game_script::LoadedInfo();
+  for (int i = level.FreeCards.Count() - 1; i >= 0; --i) {
+    if (level.FreeCardsRemaining[i] > 0) continue;
+    level.FreeCards.RemoveAt(i);
+    level.FreeCardsRemaining.RemoveAt(i);
+    // The later kinds move up a place.
+    ClearFreeCards();
+  }
+}
+
+/// Kinds beyond the last slot wait until an earlier one is used up.
+void Treasury_script::FillFreeCards() {
+  const List<std::string>& kinds = Game_script::LoadedInfo().FreeCards;
+  for (int i = 0; i < std::min(kinds.Count(), kFreeSlots); ++i) {
+    const int slot = kShopSlots + i;
+    if (!IsEmpty(CardList[slot])) continue;
+    Stock(slot, kinds[i]);
+    PriceTagList[slot]->Set({});
+    PriceTagList[slot]->ClearEverything();
+    PriceTagList[slot]->SetCardsRemaining();
+  }
+}
+
+/// Gives the slot whichever of its card and its tag it lacks.
+void Treasury_script::Stock(int slot, const std::string& kind) {
+  if (IsEmpty(CardList[slot])) CardList[slot] = MakeCard(slot, kind);
+  if (!PriceTagList[slot]) PriceTagList[slot] = MakePriceTag(slot);
+  CardList[slot]->MyPriceTag = PriceTagList[slot];
+  PriceTagList[slot]->MyCard = CardList[slot];
+}
+
+Object& Treasury_script::Place(int slot) const {
+  return slot < kShopSlots ? MenuTransform->Child(kShopPlaces).Child(slot)
+                           : MenuTransform->Child(kFreePlaces).Child(slot - kShopSlots);
+}
+
+Card_script& Treasury_script::MakeCard(int slot, const std::string& kind) const {
+  Object& object = Instantiate(Card, Place(slot).Position() + Vec3(0, 0, kCardDepth), 0);
+  object.SetParent(Place(slot));
+  object.SetLocalScale(kCardScale);
+
+  Card_script& card = *object.Get<Card_script>();
+  card.isCard = true;
+  if (slot < kShopSlots) {
+    card.MakeShopCardToBuy(slot);
+  } else {
+    card.MakeFreeShopCard(slot - kShopSlots);
+    object.SetName(kind);
+  }
+  card.SetGround(kind);
+  const bool turned = kind == ground::kBuildingLot || kind == ground::kBridge || (kind == ground::kMine && card.isShopCardToBuy);
+  if (landscape && turned) card.SetRotation(3);
+  card.Set();
+  card.DeterminEdgeInfo();
+  return card;
+}
+
+ShopPriceTag_script& Treasury_script::MakePriceTag(int slot) const {
+  Object& tag = Instantiate(ShopPriceTag, Place(slot).Position() + Vec3(0, 0, kPriceTagDepth), CurrentQuaternion);
+  // Sized by its place, but kept apart from the card that comes and goes there.
+  tag.SetParent(Place(slot));
+  tag.SetLocalScale(1);
+  tag.SetParent(MenuTransform->Child(kPriceTags));
+  return *tag.Get<ShopPriceTag_script>();
+}
+
+void Treasury_script::SetPriceTag(int i, const std::string& Content) {
+  if (Content.size() > 5 && Content.starts_with("FREE")) {
+    PriceTagList[i]->Clear();
+  } else if (const auto currency = kCurrency.find(Content); currency != kCurrency.end()) {
+    PriceTagList[i]->Set({currency->second, kBasePrice});
+  }
+}
+
+void Treasury_script::Clear() { ClearSlots(0); }
+
+void Treasury_script::ClearFreeCards() { ClearSlots(kShopSlots); }
+
+void Treasury_script::ClearSlots(int first) {
+  for (int slot = first; slot < CardList.Count(); ++slot) {
+    if (const auto card = std::exchange(CardList[slot], nullptr)) card->Self().Destroy();
+    if (const auto tag = std::exchange(PriceTagList[slot], nullptr)) tag->Self().Destroy();
+  }
+}
+
+void Treasury_script::AddFreeCards(const std::string& CardString, int Count) {
+  Log("adding {} {}s to Treasury", Count, CardString);
+  if (Count <= 0) return;
+  LevelInfo_script& level = Game_script::LoadedInfo();
+  if (!level.FreeCards.Contains(CardString)) {
+    level.FreeCards.push_back(CardString);
+    level.FreeCardsRemaining.push_back(0);
+  }
+  level.FreeCardsRemaining[level.FreeCards.IndexOf(CardString)] += Count;
+  Fill();
+  if (const auto tag = FindPriceTagForFreeCard(CardString)) tag->SetCardsRemaining();
+}
+
+List<std::string> Treasury_script::AllAvailableCards() {
+  Fill();
+  List<std::string> kinds;
+  for (const auto& card : CardList) {
+    if (card && card->MyPriceTag->available && !kinds.Contains(card->GroundString)) kinds.push_back(card->GroundString);
+  }
+  return kinds;
+}
+
+Ref<ShopPriceTag_script> Treasury_script::FindPriceTagForFreeCard(const std::string& CardString) const {
+  for (const auto& card : CardList) {
+    if (card && card->isFreeShopCard && card->GroundString == CardString) return card->MyPriceTag;
+  }
+  return nullptr;
+}
+
+void Treasury_script::DisableAllQuestionmarks() {
+  for (const auto& card : CardList) {
+    if (card) card->DisableQuestionmark();
+  }
+}
+
+// ---- The heading and the buttons
+
+void Treasury_script::NameTagOn() { AnimateNameTag(); }
+void Treasury_script::NameTagOnInstant() { nameTag_->SetLocalZ(-65); }
+void Treasury_script::NameTagOff() { nameTag_->SetLocalZ(-265); }
+
+void Treasury_script::RemoveCastleButton() {
+  if (DefaultPositions.empty()) {
+    for (const Object* button : MenuButtons()) DefaultPositions.push_back(button->LocalPosition());
+  }
+  const auto [castle, treasury, crown, bible] = MenuButtons();
+  for (Object* button : {castle, crown}) button->SetLocalPosition({-5000, button->LocalXY().y, -300});
+  treasury->SetLocalPosition(DefaultPositions[0]);
+  bible->SetLocalPosition(DefaultPositions[1]);
+  castleButtonRemoved = true;
+}
+
+void Treasury_script::RevertCastleButton() {
+  if (!std::exchange(castleButtonRemoved, false)) return;
+  for (int i = 0; Object * button : MenuButtons()) button->SetLocalPosition(DefaultPositions[i++]);
+}
+
+// ---- Saved games
+
+void Treasury_script::SaveMyself(const std::string& Prefix) {
+  Fill();
+  const LevelInfo_script& level = Game_script::LoadedInfo();
+  Storage().SetInt(Prefix + "TreasuryFreeCardsRemainingListCount", level.FreeCardsRemaining.Count());
+  for (int i = 0; i < level.FreeCards.Count(); ++i) {
+    Storage().SetString(fmt::format("{}FreeCardsEntry{}", Prefix, i), level.FreeCards[i]);
+    Storage().SetInt(fmt::format("{}FreeCardsRemainingEntry{}", Prefix, i), level.FreeCardsRemaining[i]);
+  }
+  for (int i = 0; i < level.UnlockedShopCards.Count(); ++i) {
+    Storage().SetInt(fmt::format("{}ShopCardMultiplier{}", Prefix, i), PriceTagList[i]->CostMultiplier);
+  }
+}
+
+void Treasury_script::LoadMyself() {
+  LevelInfo_script& level = Game_script::LoadedInfo();
+  level.FreeCards.clear();
+  level.FreeCardsRemaining.clear();
+  const int kinds = Storage().GetInt(LoadPrefix + "TreasuryFreeCardsRemainingListCount");
+  for (int i = 0; i < kinds; ++i) {
+    level.FreeCards.push_back(Storage().GetString(fmt::format("{}FreeCardsEntry{}", LoadPrefix, i)));
+    level.FreeCardsRemaining.push_back(Storage().GetInt(fmt::format("{}FreeCardsRemainingEntry{}", LoadPrefix, i)));
+  }
+  LoadedMultipliers.clear();
+  for (int i = 0; i < level.UnlockedShopCards.Count(); ++i) {
+    LoadedMultipliers.push_back(Storage().GetInt(fmt::format("{}ShopCardMultiplier{}", LoadPrefix, i), 1));
+  }
+}
+
+}  // namespace hearthmere

@@ -1,0 +1,139 @@
+// Buying a building: the warning before it, the payment, and what the building brings.
+#include "scripts/Board/GameMarkerTile_script.h"
+#include "scripts/Board/GameMarker_script.h"
+#include "scripts/Economy/Building_script.h"
+#include "scripts/Economy/IconReleaser_script.h"
+#include "scripts/Economy/InfoPanel_script.h"
+#include "scripts/Economy/ShopPriceTag_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Inventory/InventoryAndStatistics_script.h"
+#include "scripts/Inventory/InventoryMenu_script.h"
+#include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/TileAndCard/Card_script.h"
+
+namespace hearthmere {
+namespace {
+
+using Hub = Global_script;
+
+/// What the good's producer costs: with less left, the player could never build one.
+constexpr int kReserve = 10;
+constexpr int kProducerStorage = 10, kStorehouseStorage = 500;
+constexpr int kChurchFaith = 30;
+
+struct Warning {
+  const char* good;
+  const char* producer;
+  bool Menu_script::*issued;
+  const char* scroll;
+  const char* message;
+};
+
+constexpr Warning kWarnings[]{
+    {good::kWood, building::kWoodcutter, &Menu_script::WoodWarningIssued, "Wood Warning",
+     "Warning! You don't have a woodcutter yet!\nTap again to continue anyway._"
+     "Achtung! Du hast noch keinen Holzfäller!\nTippe nochmal um trotzdem fortzufahren."},
+    {good::kStone, building::kStonemason, &Menu_script::StoneWarningIssued, "Stone Warning",
+     "Warning! You don't have a stonemason yet!\nTap again to continue anyway._"
+     "Achtung! Du hast noch keinen Steinmetz!\nTippe nochmal um trotzdem fortzufahren."},
+    {good::kPlanks, building::kSawmill, &Menu_script::PlanksWarningIssued, "Planks Warning",
+     "Warning! You don't have a sawmill yet!\nTap again to continue anyway._"
+     "Achtung! Du hast noch kein Sägewerk!\nTippe nochmal um trotzdem fortzufahren."},
+};
+
+/// All that is due for the building on the snapped lot, or for the snapped treasury card.
+List<Cost> Bill(const std::string& whenBuying) {
+  const Ref<Card_script> card = Hub::SnappedCard;
+  if (card && card->isShopCardToBuy && card->GroundString != ground::kBuildingLot) {
+    return {{card->MyPriceTag->ContentA, card->MyPriceTag->CostA}};
+  }
+  return InfoPanel_script::CostsWithLot(whenBuying);
+}
+
+bool EatsIntoReserve(const List<Cost>& bill, const char* good) {
+  const auto cost = std::ranges::find(bill, good, &Cost::good);
+  return cost != bill.end() && Hub::InventoryAndStatistics->GetInventoryCount(good) - cost->amount < kReserve;
+}
+
+void Pay(const std::string& building, int tile) {
+  char letter = 'A';
+  for (const Cost& cost : InfoPanel_script::CostsOf(building)) {
+    Hub::InventoryAndStatistics->RemoveFromInventory(cost.good, cost.amount);
+    Hub::IconReleaser->QueueIcon(cost.good, -cost.amount, tile, fmt::format("BuildingPayment{}", letter++));
+    if (cost.good == good::kWood) Hub::InventoryAndStatistics->overrideConsumptionWarning = true;
+  }
+}
+
+void Consecrate(int tile) {
+  Hub::IconReleaser->QueueIcon(good::kFaith, kChurchFaith, tile, "BuildingPaymentC");
+  Hub::InventoryAndStatistics->AddToInventory(good::kFaith, kChurchFaith, true);
+  Hub::AchievementManager->UnlockAchievement("ChurchI");
+  // This one counts games with a church.
+  if (std::exchange(Hub::GameScript->churchThisGame, 1) == 0) Hub::AchievementManager->AddToProgress("ChurchII", 1);
+}
+
+void OpenStorehouse() {
+  Hub::InventoryAndStatistics->IncreaseStorage("All", kStorehouseStorage);
+  Hub::InventoryMenuScript->RefreshAll();
+  Hub::AchievementManager->UnlockAchievement("Storehouse");
+  Hub::MessageToPlayerSystem->ShowMessageForSeconds(
+      "Storage capacity for all resources increased by 500!_Lagerkapazität für alle Ressourcen um 500 erhöht!", 3);
+}
+
+void MakeRoomFor(const std::string& good) {
+  Hub::InventoryAndStatistics->StorageCapacity[Hub::FindIconInt(good)] += kProducerStorage;
+  Hub::InventoryMenuScript->RefreshOnePlate(good);
+}
+
+}  // namespace
+
+bool Menu_script::IssueWarning(const std::string& WhenBuying) {
+  const List<Cost> bill = Bill(WhenBuying);
+  for (const Warning& warning : kWarnings) {
+    if (WhenBuying == warning.producer || this->*warning.issued) continue;
+    if (!EatsIntoReserve(bill, warning.good) || GameScript->BuildingExists(warning.producer)) continue;
+    MessageToPlayerSystem->ShowMessagePermamentlyAfterSeconds(warning.message, 0);
+    if (GameScript->InCampaign()) ScrollsManager->QueueTutorialMessage(warning.scroll, 1);
+    GameMarkerScript->GMTiles[0]->IconSprite->color = {1, 0, 0, 1};
+    this->*warning.issued = true;
+    return true;
+  }
+  return false;
+}
+
+void Menu_script::SetUpBuilding(const std::string& Type) {
+  const int tile = MarkedTile->MyInt;
+  MarkedTile->SetBuilding(Type);
+  CameraScript->ZoomToDefault();
+  Pay(Type, tile);
+  if (Type == building::kChurch) {
+    Consecrate(tile);
+  } else if (Type == building::kStorehouse) {
+    OpenStorehouse();
+  } else if (!InfoPanel_script::CostsOf(Type).empty()) {
+    MakeRoomFor(Building_script::ProductOf(Type));
+  }
+
+  if (const LevelInfo_script& level = Game_script::LoadedInfo(); level.TargetType == "Inventory Count") {
+    InGameLevelTarget->PositionTinyMarker(static_cast<float>(InventoryAndStatistics->GetStorageMax(level.TargetItem)));
+  }
+  GameMarkerScript->buildingSelectionShown = false;
+  UnMarkMarkedObject();
+  GameScript->buildingPlaced = true;
+  JustPlacedBuilding = Type;
+}
+
+void Menu_script::SetCropTypeTo(const std::string& Type) {
+  Log("setting crop type to {}", Type);
+  const char* farm = Type == good::kWheat ? building::kWheatFarm : building::kPotatoFarm;
+  MarkedTile->Self().Child(1).Child(0).Child(0).Sprite().sprite = BuildingSprites[FindBuildingSpriteInt(farm)];
+  GameMarkerScript->ChooseTiles();
+}
+
+}  // namespace hearthmere

@@ -1,0 +1,230 @@
+#include "scripts/Inventory/InventoryAndStatistics_script.h"
+
+#include "scripts/Board/GameMarker_script.h"
+#include "scripts/Economy/FaithPointsPanel_script.h"
+#include "scripts/Economy/HighscoreManager_script.h"
+#include "scripts/Economy/ScorePanel_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Inventory/InventoryMenu_script.h"
+#include "scripts/Levels/AchievementManager_script.h"
+
+namespace hearthmere {
+
+REGISTER_COMPONENT(InventoryAndStatistics_script);
+
+namespace {
+
+constexpr int kFaithCapacity = 1'000'000'000;
+constexpr int kUnlimitedCapacity = 10'000'000;
+constexpr int kDiamondsForAchievement = 20;
+constexpr char kConsumptionScroll[] = "Consumption Warning";
+constexpr std::array<std::string_view, 3> kBerryKinds{"Blackberry", "Raspberry", "Blueberry"};
+
+/// A raw good has points of its own; a processed one is worth twice its inputs.
+struct Worth {
+  int points = 0;
+  List<std::string> inputs = {};
+};
+
+const std::map<std::string_view, Worth> kWorth{
+    {good::kWood, {2}},
+    {good::kStone, {2}},
+    {good::kWater, {2}},
+    {good::kFish, {4}},
+    {good::kApple, {4}},
+    {good::kWildberrys, {4}},
+    {good::kEgg, {4}},
+    {good::kWool, {4}},
+    {good::kPotato, {6}},
+    {good::kWheat, {6}},
+    {good::kGold, {8}},
+    {good::kLobster, {8}},
+    {good::kDiamond, {12}},
+    {good::kPlanks, {.inputs = {good::kWood}}},
+    {good::kCloth, {.inputs = {good::kWool}}},
+    {good::kFlour, {.inputs = {good::kWheat}}},
+    {good::kJam, {.inputs = {good::kWildberrys}}},
+    {good::kBread, {.inputs = {good::kFlour, good::kWater}}},
+    {good::kJewellery, {.inputs = {good::kGold, good::kDiamond}}},
+    {good::kApplePie, {.inputs = {good::kFlour, good::kEgg, good::kApple}}},
+};
+
+/// What producing a good for the first time unlocks.
+const std::map<std::string_view, std::string> kAchievements{
+    {good::kWood, "Woodcutter"},    {good::kStone, "Stonemason"},       {good::kFish, "Fisherman"},
+    {good::kApple, "GathererII"},   {good::kWildberrys, "GathererI"},   {good::kEgg, "Chicken Farm"},
+    {good::kGold, "Prospector"},    {good::kPlanks, "Sawmill"},         {good::kCloth, "Weaver"},
+    {good::kFlour, "Mill"},         {good::kJam, "Jam Kitchen"},        {good::kBread, "Bakery"},
+    {good::kJewellery, "Jeweller"}, {good::kApplePie, "Confectionery"},
+};
+
+List<int> ZeroForEachGood() { return List<int>(Global_script::IconsResources.size()); }
+
+/// Visits every number that a saved game holds of the store, with its key.
+void ForEachKey(auto& store, const std::string& prefix, auto visit) {
+  for (int i = 0; i < Global_script::IconsResources.Count(); ++i) {
+    const std::string& name = Global_script::IconsResources[i]->name;
+    visit(name + "CountNow" + prefix, store.InventoryCount[i]);
+    visit(name + "GainThisMinute" + prefix, store.InventoryGainThisTurn[i]);
+    visit("StorageCapacity" + name + prefix, store.StorageCapacity[i]);
+    for (int turn = 0; turn < store.TurnsListGain.Count(); ++turn) {
+      visit(fmt::format("Minute{}{}GainThatMinute{}", turn, name, prefix), store.TurnsListGain[turn][i]);
+      visit(fmt::format("Minute{}{}TotalThatMinute{}", turn, name, prefix), store.TurnsTotal[turn][i]);
+    }
+  }
+  visit("woodProducedInt" + prefix, store.woodProduced);
+  visit("planksProducedInt" + prefix, store.planksProduced);
+}
+
+}  // namespace
+
+void InventoryAndStatistics_script::Start() {
+  ClearEverything();
+  GainOnlyThisTurn = ZeroForEachGood();
+  if (!LoadPrefix.empty()) LoadMyself();
+}
+
+int InventoryAndStatistics_script::GetInventoryCount(const std::string& Item) const {
+  if (Item.ends_with('+')) return GetPlusHighscore(Item.substr(0, Item.size() - 1));
+  return InventoryCount[FindIconInt(Item)];
+}
+
+int InventoryAndStatistics_script::GetStorageMax(const std::string& Item) const {
+  return GameScript->unlimitedStorageCheat ? kUnlimitedCapacity : StorageCapacity[FindIconInt(Item)];
+}
+
+int InventoryAndStatistics_script::FreeStorage(const std::string& Item) const {
+  return GetStorageMax(Item) - GetInventoryCount(Item);
+}
+
+int InventoryAndStatistics_script::GetPlusHighscore(const std::string& Item) const {
+  if (TurnsListGain.empty()) return 0;
+  const int index = FindIconInt(Item);
+  int best = std::max(0, InventoryGainThisTurn[index]);
+  for (const List<int>& gains : TurnsListGain) best = std::max(best, gains[index]);
+  return best;
+}
+
+int InventoryAndStatistics_script::GetInventoryGain(const std::string& Item) const {
+  return TurnsListGain.empty() ? 0 : TurnsListGain.back()[FindIconInt(Item)];
+}
+
+std::optional<int> InventoryAndStatistics_script::GetTrend(const std::string& Item) const {
+  const int turns = TurnsListGain.Count();
+  if (turns < 2) return std::nullopt;
+  return GetInventoryGain(Item) - TurnsListGain[turns - 2][FindIconInt(Item)];
+}
+
+int InventoryAndStatistics_script::ConvertToScore(const std::string& Item, int Count) {
+  const auto worth = kWorth.find(Item);
+  if (worth == kWorth.end()) return 0;
+  int points = worth->second.points;
+  for (const std::string& input : worth->second.inputs) points += 2 * ConvertToScore(input, 1);
+  return points * Count;
+}
+
+void InventoryAndStatistics_script::AddToInventory(const std::string& Type, int Quantitiy, bool logEntry) {
+  Change(Type, Quantitiy, logEntry);
+  if (!gameStart) RequestTutorials(Type, logEntry);
+  if (logEntry) Reward(Type, Quantitiy);
+}
+
+void InventoryAndStatistics_script::RemoveFromInventory(const std::string& Type, int Quantitiy) {
+  Change(Type, -Quantitiy, true);
+}
+
+void InventoryAndStatistics_script::Change(const std::string& good, int amount, bool logged) {
+  const int index = FindIconInt(good);
+  InventoryCount[index] += amount;
+  if (logged) InventoryGainThisTurn[index] += amount;
+  if (Contains(kBerryKinds, good)) Change(good::kWildberrys, amount, logged);
+
+  // An open building choice must follow what the stock can pay for.
+  if (GameMarkerScript->buildingSelectionShown) GameMarkerScript->GoToBuildingSelect();
+  InventoryMenuScript->RefreshOnePlate(good);
+}
+
+void InventoryAndStatistics_script::RequestTutorials(const std::string& good, bool logged) {
+  if (woodProduced == 0 && good == good::kWood) {
+    GameScript->MessageToShow = "Production";
+    woodProduced = 1;
+  }
+  if (planksProduced == 0 && good == good::kPlanks && logged) {
+    GameScript->MessageToShow = "Processing";
+    planksProduced = 1;
+  }
+}
+
+void InventoryAndStatistics_script::Reward(const std::string& good, int amount) {
+  PointsThisTurn += ConvertToScore(good, amount);
+  GainOnlyThisTurn[FindIconInt(good)] += amount;
+  if (good == good::kFaith) FaithThisTurn += amount;
+
+  AchievementManager->AddToProgress(good + "Total", amount);
+  const auto achievement = kAchievements.find(good);
+  if (achievement != kAchievements.end()) AchievementManager->UnlockAchievement(achievement->second);
+}
+
+void InventoryAndStatistics_script::IncreaseStorage(const std::string& Item, int ByCount) {
+  if (Item != "All") return;
+  for (int& capacity : StorageCapacity) capacity += ByCount;
+}
+
+void InventoryAndStatistics_script::ClearEverything() {
+  InventoryCount = StorageCapacity = InventoryGainThisTurn = ZeroForEachGood();
+  TurnsListGain.clear();
+  TurnsTotal.clear();
+  StorageCapacity[FindIconInt(good::kFaith)] = kFaithCapacity;
+}
+
+void InventoryAndStatistics_script::ClearInventory() { InventoryCount = ZeroForEachGood(); }
+
+void InventoryAndStatistics_script::CallNextTurn() {
+  CheckWoodConsumption();
+  TurnsListGain.push_back(std::exchange(InventoryGainThisTurn, ZeroForEachGood()));
+  TurnsTotal.push_back(InventoryCount);
+
+  InventoryMenuScript->RefreshAll();
+  InventoryMenuScript->RefreshGain();
+  InventoryMenuScript->ShowUpDownIndicators();
+  ScorePanel->AddToScore(PointsThisTurn);
+  FaithPointsPanel->AddToScore(FaithThisTurn);
+  InventoryCount[FindIconInt(good::kCoin)] += PointsThisTurn;
+  HighscoreManager->UpdateCurrentList();
+  if (GainOnlyThisTurn[FindIconInt(good::kDiamond)] >= kDiamondsForAchievement) {
+    AchievementManager->UnlockAchievement("DiamondGain");
+  }
+}
+
+/// Warns when the sawmills use up more wood than comes in, unless the loss has another reason.
+void InventoryAndStatistics_script::CheckWoodConsumption() {
+  const std::string& bought = MenuScript->JustPlacedBuilding;
+  if (bought == building::kWoodcutter || bought == building::kPotatoFarm) return;
+  if (GameScript->woodSpendOnCard || std::exchange(overrideConsumptionWarning, false)) return;
+  const bool sawing = InventoryGainThisTurn[FindIconInt(good::kPlanks)] > 0 || bought == building::kSawmill;
+  if (!sawing || InventoryGainThisTurn[FindIconInt(good::kWood)] >= 0) return;
+
+  MessageToPlayerSystem->ShowMessageForSecondsAfterSeconds(
+      "Warning! You consume more wood than you earn!_Achtung! Du verbrauchst mehr Holz, als du einnimmst!", 5, 1);
+  InfoScroll_script& scroll = *ScrollsManager->InfoScroll;
+  if (scroll.shown || ScrollsManager->DoNotShowAgainList.Contains(kConsumptionScroll)) return;
+  scroll.SetByString(kConsumptionScroll, 1);
+  scroll.ShowInTwoSeconds();
+}
+
+void InventoryAndStatistics_script::SaveMyself(const std::string& Prefix) const {
+  Storage().SetInt(Prefix + "MinutesListCount", TurnsListGain.Count());
+  ForEachKey(*this, Prefix, [](const std::string& key, int value) { Storage().SetInt(key, value); });
+}
+
+void InventoryAndStatistics_script::LoadMyself() {
+  const int turns = std::max(0, Storage().GetInt(LoadPrefix + "MinutesListCount"));
+  TurnsListGain = TurnsTotal = List<List<int>>(turns, ZeroForEachGood());
+  ForEachKey(*this, LoadPrefix, [](const std::string& key, int& value) { value = Storage().GetInt(key); });
+}
+
+}  // namespace hearthmere

@@ -1,0 +1,80 @@
+#include "scripts/Inventory/InventoryPlate_script.h"
+
+#include "scripts/Economy/Labels.h"
+#include "scripts/Game_script.h"
+#include "scripts/Interface/ProgressBar_script.h"
+#include "scripts/Interface/UpDownIndicator_script.h"
+#include "scripts/Inventory/InventoryAndStatistics_script.h"
+
+namespace hearthmere {
+
+REGISTER_COMPONENT(InventoryPlate_script);
+
+namespace {
+
+enum Child { kIcon, kCount, kGain, kTrend, kBar };
+constexpr int kLongCapacity = 1000;
+constexpr int kLongCapacityFontSize = 20;
+constexpr float kFlashSeconds = 0.1f;
+
+}  // namespace
+
+void InventoryPlate_script::Init() {
+  IconSprite = Self().Child(kIcon).Sprite();
+  BindText(Self().Child(kCount), CountText, CountTextShadow);
+  BindText(Self().Child(kGain), GainText, GainTextShadow);
+  UpDownIndicator = Self().Child(kTrend).Get<UpDownIndicator_script>();
+  UpDownIndicator->Set("");
+  MyProgressBar = Self().Child(kBar).Get<ProgressBar_script>();
+  if (!MyProgressBar) return;
+  MyProgressBar->MyInventoryPlate = this;
+  MyProgressBar->InitInventoryBar();
+}
+
+void InventoryPlate_script::Set(const std::string& Content) {
+  MyIconString = Content;
+  MyCount = InventoryAndStatistics->GetInventoryCount(Content);
+  StorageMax = InventoryAndStatistics->GetStorageMax(Content);
+  IconSprite->sprite = IconsResources[FindIconInt(Content)];
+
+  std::string count = MyCount == 0 ? "-" : std::to_string(MyCount);
+  if (!GameScript->unlimitedStorageCheat && Self().Name() != kStockOnlyName) count += fmt::format("/{}", StorageMax);
+  CountText->text = CountTextShadow->text = count;
+  if (StorageMax < kLongCapacity) return;
+  for (const auto& text : {CountText, CountTextShadow, GainText, GainTextShadow}) text->fontSize = kLongCapacityFontSize;
+}
+
+void InventoryPlate_script::Refresh() {
+  Set(MyIconString);
+  if (MyProgressBar) MyProgressBar->RefreshInventory();
+}
+
+void InventoryPlate_script::RefreshGain() {
+  MyGain = InventoryAndStatistics->GetInventoryGain(MyIconString);
+  GainText->text = GainTextShadow->text = MyGain == 0 ? "-" : Signed(MyGain);
+}
+
+void InventoryPlate_script::ShowUpDownIndicator() {
+  const bool full = InventoryAndStatistics->FreeStorage(MyIconString) == 0;
+  const int trend = full ? 0 : InventoryAndStatistics->GetTrend(MyIconString).value_or(0);
+  UpDownIndicator->Set(trend < 0 ? "RedArrow" : trend > 0 ? "GreenArrow" : "");
+}
+
+void InventoryPlate_script::HideInfoPart() {
+  for (const int child : {kGain, kTrend}) Self().Child(child).SetPosition({0, 0, depth::kHidden});
+}
+
+void InventoryPlate_script::BlinkBrackets() {
+  StartRoutine("BlinkBracketsCoroutine", BlinkBracketsCoroutine(this, Self().Child(kGain).Sprite()));
+}
+
+Routine BlinkBracketsCoroutine(Ref<Global_script> plate, Ref<SpriteView> brackets) {
+  if (Global_script::MarkedObjectIsType != "StatisticsScroll") plate->UnMarkMarkedObject();
+  for (int flash = 0; flash < 3; ++flash) {
+    brackets->enabled = flash != 1;
+    co_await Seconds(kFlashSeconds);
+  }
+  brackets->enabled = false;
+}
+
+}  // namespace hearthmere
