@@ -172,7 +172,7 @@ void Building_script::ProduceFarm() {
   bool pieSpent = false;
   for (const auto& field : fields) {
     if (field->GroundString == ground::kMeadow) {
-      field->TilePlusScript->TurnFarmLand(GrowthType, *this);
+      field->TilePlusScript->TurnFarmLand(GrowthType, MyTile->MyInt);
     } else if (field->GroundString == ground::kField || field->GroundString.starts_with(ground::kField + GrowthType)) {
       if (!pieSpent && WorthAPie(*field) && Consume(good::kApplePie, "ConsumptionForFarmBuildings")) {
         for (const auto& other : fields) other->TilePlusScript->doubleHarvest = true;

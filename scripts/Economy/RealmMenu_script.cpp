@@ -61,7 +61,7 @@ void RealmMenu_script::BeginClosing(const std::string& icon) {
   SetIcon(icon);
 }
 
-void RealmMenu_script::SetIcon(const std::string& icon) { MyIcon->sprite = UIIcons[FindUIIconInt(icon)]; }
+void RealmMenu_script::SetIcon(const std::string& icon) { MyIcon->sprite = UIIcon(icon); }
 
 void RealmMenu_script::AnimateNameTag() { StartRoutine("AnimateNameTagCoroutine", AnimateNameTagCoroutine()); }
 

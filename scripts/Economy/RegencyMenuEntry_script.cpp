@@ -114,7 +114,7 @@ void RegencyMenuEntry_script::ShowInfo() {
 void RegencyMenuEntry_script::SetGood(const std::string& GoodsString) {
   MyGood = GoodsString;
   if (GoodsString == kDeselect) {
-    SetMainIcon(UIIcons[FindUIIconInt("Deselector")], kDeselectScale);
+    SetMainIcon(UIIcon("Deselector"), kDeselectScale);
   } else {
     SetMainIcon(IconsResources[FindIconInt(GoodsString)], kGoodScale);
     MyType = kGoodType;

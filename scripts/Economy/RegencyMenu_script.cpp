@@ -1,5 +1,6 @@
 #include "scripts/Economy/RegencyMenu_script.h"
 
+#include "scripts/Board/Language_script.h"
 #include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/Labels.h"
 #include "scripts/Economy/RegencyMenuEntry_script.h"
