@@ -13,6 +13,8 @@ class Board_script : public Global_script {
   /// What LoadPrefix holds for a menu board that comes from a map string.
   static constexpr char kMenuPrefix[] = "Main Menu";
 
+  void Configure(Fields& fields) override;
+
   // ---- The grid (Board_script.cpp)
 
   /// Begins a grid of that size, ring included. Its tiles exist from the end of this frame.
@@ -34,6 +36,9 @@ class Board_script : public Global_script {
   int OpenRoadEnds();
   /// What the placement rule needs to know of a free tile.
   Site SiteAt(int tileInt);
+  /// The same for one of many tiles, with what OpenRoadEnds has just counted.
+  Site SiteAt(int tileInt, int openRoadEnds) const;
+  List<int> FreeTileInts() const;
   int FreeTiles() const;
   /// The tiles that are free or locked.
   int TurnsLeft() const;
@@ -65,8 +70,6 @@ class Board_script : public Global_script {
   /// Makes FreeTiles report none.
   bool freeTilesOverride = false;
   bool hidden = false;
-
-  void Configure(Fields& fields) override;
 
  private:
   void MakeTile(int column, int row, Object& layer);

@@ -33,6 +33,7 @@ class CardHolderTile_script : public Global_script {
 
  private:
   Routine Slide(float y);
+  void DiscardCard();
   void Hold(Card_script& card);
 
   bool swapDue_ = false;

@@ -51,6 +51,8 @@ class CardHolder_script : public Global_script {
   void RefillStack();
   /// Deals the next kind that suits the other slots and makes its card.
   Ref<Card_script> NextCard(int forInt);
+  /// A card of that kind, turned at random and in no slot yet.
+  static Card_script& MakeCard(const std::string& kind);
   std::string RandomLandscapeFromDeck() const;
   /// Also lets the held road cards expire at their next countdown.
   void RemoveRoadsFromDeck();
@@ -99,15 +101,17 @@ class CardHolder_script : public Global_script {
     int slot;
     bool countsDown;
     bool drawBegun = false;
-    bool operator==(const Redraw&) const = default;
   };
 
   bool SlotsIdle() const;
   void CountOthersDown(int slot);
-  std::string NextKind(int forInt);
+  Routine DrawAndWait(int slot);
+  /// Takes one entry off the stack and gives the kind that it is dealt as, or "".
+  std::string NextKind();
   bool SuitsOtherSlots(const std::string& kind, int forInt) const;
   Routine GameOverDetectionCoroutine();
   void EndGame();
+  void TurnProbe(int rotation);
 
   std::list<Redraw> redraws_;
 };

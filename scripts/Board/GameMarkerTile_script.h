@@ -9,11 +9,14 @@ class GameMarkerTile_script : public Global_script {
  public:
   void Start() override;
   void OnPress() override;
+  void OnDrag() override;
   void OnExit() override;
   void OnRelease() override;
 
   /// Shows the button under that name, with the icon or building that the name stands for.
   void Set(const std::string& buttonName);
+  /// Moves the icon into a corner, where it hides none of the card's roads.
+  void ShrinkToBadge();
   void Off();
   void MainBracketsOn();
   void MainBracketsOff();
@@ -32,6 +35,11 @@ class GameMarkerTile_script : public Global_script {
   Color DefaultColor, DefaultShadowColor;
   /// Whether the present press has left the button.
   bool cancel = false;
+
+ private:
+  void PlaceIcon(Vec2 place, float scale, float shadowOffset);
+
+  Ref<Card_script> cardBelow_;
 };
 
 }  // namespace hearthmere

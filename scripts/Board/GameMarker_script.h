@@ -46,6 +46,8 @@ class GameMarker_script : public Global_script {
 
   /// Opens the carousel, or brings an open one up to date.
   void GoToBuildingSelect();
+  /// Zooms out again if the carousel was left by dragging its card away.
+  void LeaveCloseUp();
   void NextBuilding();
   void PreviousBuilding();
   Routine NextBuildingCoroutine();
@@ -86,9 +88,12 @@ class GameMarker_script : public Global_script {
 
  private:
   Object& ViewBox() const { return Self().Child(Self().ChildCount() - 1); }
+  void SetViewBox(float y, Vec2 size);
+  void SetSideButton(Button button, const std::string& name, float y);
   void ChooseForCard(Card_script& card);
   void ChooseForTile(Tile_script& tile);
 
+  void OpenCarousel();
   void Page(std::string_view routineName, Routine routine);
   Routine Slide(int step);
   Routine MovePanel(Vec2 target);

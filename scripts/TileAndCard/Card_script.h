@@ -13,7 +13,6 @@ class Card_script : public Tile_script {
   Card_script() { isCard = true; }
 
   void Configure(Fields& fields) override;
-  void Start() override;
   void Update() override;
   void OnPress() override;
   void OnDrag() override;
@@ -97,10 +96,15 @@ class Card_script : public Tile_script {
   /// The object under which the card rests.
   Object& Home() const;
 
+  void ClearSpecialIcon();
+
   void BeginDrag();
+  void Drop();
+  void ScaleToward(Vec2 scale);
   void FollowPointer();
   void SnapUnderPointer();
   void GlideBack();
+  void Settle();
   void OnSecondTap();
   void OnTapInSlot();
 

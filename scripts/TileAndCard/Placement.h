@@ -8,6 +8,9 @@ namespace hearthmere {
 
 enum Side { kNorthSide, kEastSide, kSouthSide, kWestSide, kSideCount };
 
+/// Where a side ends up after that many quarter turns clockwise.
+constexpr int Turned(int side, int quarterTurns) { return (side + quarterTurns) & 3; }
+
 /// The edge codes of a tile, by Side.
 using Edges = std::array<std::string_view, kSideCount>;
 
@@ -15,6 +18,8 @@ using Edges = std::array<std::string_view, kSideCount>;
 Edges EdgesOf(std::string_view kind, int rotation);
 /// Whether the kind is one of the four road pieces.
 bool IsRoadPiece(std::string_view kind);
+/// Whether the kind is a road piece, a bridge or a building lot.
+bool IsRoadOrLot(std::string_view kind);
 /// Whether a card of the kind must join a placed road.
 bool NeedsRoadConnection(std::string_view kind);
 /// Whether the marker offers to turn a card of the kind.

@@ -9,6 +9,7 @@ namespace hearthmere {
 class Building_script;
 class NPC_GroundLevel_script;
 class TilePlus_script;
+class Tree_script;
 
 class Tile_script : public Global_script {
  public:
@@ -24,8 +25,9 @@ class Tile_script : public Global_script {
     kIndexLabelChild
   };
   static constexpr int kTreeCount = 9;
+  /// The trees of the board stand just in front of this depth.
+  static constexpr float kForestDepth = -60;
 
-  void Start() override;
   void Update() override;
   void OnPress() override;
   void OnDrag() override;
@@ -45,6 +47,8 @@ class Tile_script : public Global_script {
   /// Takes the ground, the forest and the building away.
   void Clear();
 
+  /// Whether SetGround knows the kind.
+  static bool IsGroundKind(std::string_view kind);
   /// Gives the tile a ground kind; "" locks it.
   void SetGround(std::string setString);
   void SetGroundTexture(int tex);
@@ -107,6 +111,10 @@ class Tile_script : public Global_script {
   Vec2 LocalPositionBoard(Vec2 localPositionTile) const { return Self().XY() + localPositionTile; }
   /// Where a tree stands from the tile's centre, row by row from the top left.
   static Vec2 TreeOffset(int treePoint);
+  /// A random depth within the range, nearer for the rows that are lower on the screen.
+  static float TreeDepth(int treePoint, float nearest, float farthest);
+  /// Makes one tree of the tile's forest or orchard.
+  Tree_script& PlantTree(Vec3 place, Object& parent) const;
 
   // ---- Icons and selection (Tile_script.Input.cpp)
 
@@ -173,12 +181,20 @@ class Tile_script : public Global_script {
 
   /// Where the pointer is in the world at this very moment.
   static Vec2 PointerInWorld();
+  /// How far the pointer has moved since the press, leaving out what the camera moved.
+  Vec2 PointerTravel() const;
+
+  /// Where on the screen the present press began.
+  Vec2 pressPoint_{0};
 
  private:
   SpriteView& GroundSprite() const { return Self().Child(kGroundChild).Sprite(); }
   void SetUnplaced(const char* content, Color color);
   void ShowGround();
-  void AddVegetation();
+  void ShowOverlay(const Sprite* sprite, bool upright);
+  void JoinBoard();
+  void SendForWorker();
+  void OpenBuilding();
   void LoadPlacedTile(const std::string& keyEnd);
   void OnTap();
 };

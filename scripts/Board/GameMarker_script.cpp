@@ -1,0 +1,190 @@
+#include "scripts/Board/GameMarker_script.h"
+
+#include "scripts/Board/CardHolder_script.h"
+#include "scripts/Board/GameMarkerTile_script.h"
+#include "scripts/Economy/InfoPanel_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/SinusScaler_script.h"
+#include "scripts/TileAndCard/Card_script.h"
+#include "scripts/TileAndCard/Tile_script.h"
+
+namespace hearthmere {
+
+REGISTER_COMPONENT(GameMarker_script);
+
+namespace {
+
+constexpr int kCheckMarkChild = 9, kPanelChild = 11;
+constexpr float kBlinkSeconds = 0.1f;
+constexpr float kNameTagDepth = -65.5f, kCheckMarkDepth = -66;
+/// The turn buttons stand diagonally below the card, clear of the four tiles that it has to match.
+constexpr float kTurnButtonsY = -0.92f;
+/// The build button leaves only the rim of its card to the tap that lays a bare lot.
+constexpr float kBuildMenuReach = 0.84f;
+
+/// The bilingual name under which a tile is tagged, or "" for an empty lot.
+std::string TagOf(const Tile_script& tile) {
+  if (IsRoadPiece(tile.GroundString)) return "Road_Straße";
+  if (tile.GroundString == ground::kBridge) return "Bridge_Brücke";
+  if (tile.GroundString != ground::kBuildingLot) {
+    return tile.Self().Child(Tile_script::kGroundChild).Sprite().sprite->name;
+  }
+  return tile.BuildingString.empty() ? "" : Global_script::BuildingTypeToLanguageString(tile.BuildingString);
+}
+
+}  // namespace
+
+void GameMarker_script::Start() {
+  for (int i = 0; i < GMTiles.Count(); ++i) GMTiles[i] = Self().Child(i).Get<GameMarkerTile_script>();
+  GMTiles0SinusScaler = GMTiles[kCentreButton]->IconSprite->Self().Get<SinusScaler_script>();
+  DefaultAlpha = GMTiles[kCentreButton]->IconSprite->color;
+  CheckMark = Self().Child(kCheckMarkChild);
+  NameTagLocalX = NameTag->LocalScale().x;
+  InfoPanel = Self().Child(kPanelChild).Get<InfoPanel_script>();
+  InfoPanelDefaultLocalPosition = InfoPanel->Self().LocalPosition();
+  dotRow_ = Require("SelectionDots");
+  for (Object* dot : dotRow_->Children()) SelectionDots.push_back(dot);
+  Hide();
+}
+
+void GameMarker_script::InstantOn(bool keepInView) {
+  // The card has not left its tile, or the carousel would be closed.
+  if (buildingSelectionShown) return;
+  AllOff();
+  ChooseTiles();
+  if (keepInView) CameraScript->KeepTransformInView(ViewBox());
+}
+
+void GameMarker_script::BlinkOn() { StartRoutine("BlinkOnCoroutine", BlinkOnCoroutine()); }
+
+Routine GameMarker_script::BlinkOnCoroutine() {
+  AllOff();
+  MainBracketsOn();
+  co_await Seconds(kBlinkSeconds);
+  MainBracketsOff();
+  co_await Seconds(kBlinkSeconds);
+  MainBracketsOn();
+  co_await EndOfFrame();
+
+  ChooseTiles();
+  CameraScript->KeepTransformInView(ViewBox());
+  CardHolderScript->Hide();
+  co_await Seconds(kBlinkSeconds);
+  CameraScript->ShowDeselector();
+}
+
+void GameMarker_script::Hide() {
+  StopRoutine("BlinkOnCoroutine");
+  StopSlides();
+  Self().SetPosition({0, 0, depth::kHidden});
+  AllOff();
+  buildingSelectionShown = false;
+}
+
+void GameMarker_script::AllOff() {
+  for (const Ref<GameMarkerTile_script>& button : GMTiles) button->Off();
+  GMTiles0SinusScaler->SinusScaleOff();
+  Uncheck();
+  NameTagOff();
+  InfoPanelOff();
+  SelectionDotsOff();
+}
+
+void GameMarker_script::ChooseTiles() {
+  GMTiles[kCentreButton]->BackToDefault();
+  ScaleFullTransformBig();
+  if (SnappedCard) {
+    ChooseForCard(*SnappedCard);
+  } else if (MarkedTile) {
+    ChooseForTile(*MarkedTile);
+  }
+}
+
+void GameMarker_script::ChooseForCard(Card_script& card) {
+  if (IsTurnable(card.GroundString)) {
+    SetSideButton(kLeftButton, "RotateLeft", kTurnButtonsY);
+    SetSideButton(kRightButton, "RotateRight", kTurnButtonsY);
+    ScaleFullTransformWide();
+  } else {
+    ScaleFullTransformSmall();
+  }
+
+  GameMarkerTile_script& centre = *GMTiles[kCentreButton];
+  if (card.markedGreen && card.GroundString == ground::kBuildingLot) {
+    centre.Set("BuildMenu");
+    centre.Self().Box().size = Vec2(kBuildMenuReach);
+  } else {
+    // Only a sign: the tap goes through to the card.
+    const bool special = card.markedGreen && !card.SpecialIcon.empty();
+    centre.Set(special ? card.SpecialIcon : card.markedGreen ? "Confirm" : "DisabledIcon");
+    centre.Self().Box().enabled = false;
+    if (!special) centre.ShrinkToBadge();
+  }
+  if (card.markedGreen) GMTiles0SinusScaler->SinusScaleOn();
+}
+
+void GameMarker_script::ChooseForTile(Tile_script& tile) {
+  if (const std::string tag = TagOf(tile); !tag.empty()) {
+    NameTagText->text = Game_script::LanguageCutout(tag);
+    NameTagOn();
+  }
+  const std::string& name = tile.BuildingString;
+  const bool canBeDisabled = !name.empty() && name != building::kCastle && name != building::kStorehouse;
+  if (tile.GroundString == ground::kBuildingLot && canBeDisabled) SetSideButton(kRightButton, "Disable", 0);
+  if (tile.MyWorker) SetSideButton(kLeftButton, "MagnifyingGlass", 0);
+}
+
+void GameMarker_script::SetSideButton(Button button, const std::string& name, float y) {
+  GMTiles[button]->Set(name);
+  GMTiles[button]->BackToDefault();
+  GMTiles[button]->Self().SetLocalY(y);
+}
+
+void GameMarker_script::MainBracketsOn() { GMTiles[kCentreButton]->MainBracketsOn(); }
+
+void GameMarker_script::MainBracketsOff() { GMTiles[kCentreButton]->MainBracketsOff(); }
+
+void GameMarker_script::Check(int gmTile) {
+  CheckMark->SetLocalPosition(Vec3(GMTiles[gmTile]->Self().LocalXY(), kCheckMarkDepth));
+}
+
+void GameMarker_script::Uncheck() { CheckMark->SetLocalPosition({0, 0, depth::kHidden}); }
+
+void GameMarker_script::SetViewBox(float y, Vec2 size) {
+  ViewBox().SetLocalPosition({0, y, 0});
+  ViewBox().SetLocalScale(size);
+}
+
+void GameMarker_script::ScaleFullTransformBig() { SetViewBox(0, {3, 3}); }
+
+void GameMarker_script::ScaleFullTransformWide() { SetViewBox(-0.5f, {3, 2}); }
+
+void GameMarker_script::ScaleFullTransformSmall() { SetViewBox(-0.5f, {1, 2}); }
+
+void GameMarker_script::NameTagOn() {
+  nameTagOn = true;
+  NameTag->SetLocalScale(NameTag->LocalScale() * Vec2(0.7f, 1));
+  NameTag->SetLocalZ(kNameTagDepth);
+  StartRoutine("NameTagOnCoroutine", NameTagOnCoroutine());
+}
+
+Routine GameMarker_script::NameTagOnCoroutine() {
+  while (NameTag->LocalScale().x < NameTagLocalX) {
+    const Vec2 scale = NameTag->LocalScale();
+    NameTag->SetLocalScale({std::min(scale.x + Time::Delta() * NameTagLocalX * 2, NameTagLocalX), scale.y});
+    co_await EndOfFrame();
+  }
+}
+
+void GameMarker_script::NameTagOnInstant() {
+  nameTagOn = true;
+  NameTag->SetLocalZ(-65);
+}
+
+void GameMarker_script::NameTagOff() {
+  nameTagOn = false;
+  NameTag->SetLocalZ(-265);
+}
+
+}  // namespace hearthmere
