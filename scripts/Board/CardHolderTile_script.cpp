@@ -69,7 +69,7 @@ void CardHolderTile_script::DiscardCard() {
   if (!MyCard || MyCard->Self().Doomed()) return;
   // The player may have picked the card up just before it expired, and must get the bar back.
   if (MyCard->draggingFree || MyCard->snapped) MyCard->ReturnToHolder();
-  if (MarkedObject == Ref(MyCard->Self())) UnMarkMarkedObject();
+  if (MarkedObject == &MyCard->Self()) UnMarkMarkedObject();
   MyCard->Self().Destroy();
 }
 

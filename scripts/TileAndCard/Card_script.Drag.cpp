@@ -54,7 +54,7 @@ void Card_script::OnPress() {
   pressPoint_ = Input::PointerPosition();
   DragPositionAlphaCard = Vec3(PointerInWorld(), 0);
   CardOffset = Vec3(Self().XY() - PointerInWorld(), 0);
-  if (MarkedObject != Ref(Self())) UnMarkMarkedObject();
+  if (MarkedObject != &Self()) UnMarkMarkedObject();
 }
 
 void Card_script::OnDrag() {

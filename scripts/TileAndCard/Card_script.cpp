@@ -5,6 +5,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/NameTag_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Landscape/Tree_script.h"
 #include "scripts/NameTable.h"
 
 namespace hearthmere {

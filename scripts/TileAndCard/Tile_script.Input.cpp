@@ -32,10 +32,11 @@ void Tile_script::Update() {
 
 void Tile_script::ReleaseFreeInventoryIcon(const std::string& content, int count) {
   const Vec3 waitingPlace(Self().XY(), depth::kHidden);
-  Object& icon =
-      content == "Blank" ? NewObject("Blank") : IconReleaser_script::MakeIcon(content, count, waitingPlace);
+  Object& icon = content == "Blank" ? NewObject("Blank")
+                                    : IconReleaser_script::MakeRisingIcon(content, count, waitingPlace);
   // On the tile it goes with the board, should the game end before its turn comes.
   icon.SetParent(Self());
+  icon.SetActive(false);
   IconsToReleaseList.push_back(icon);
   IconToReleaseValue.push_back(content == "Blank" ? 0 : count);
   SetUpdating(true);
@@ -43,7 +44,8 @@ void Tile_script::ReleaseFreeInventoryIcon(const std::string& content, int count
 
 void Tile_script::ReleaseIconNow(Ref<Object> iconGO, int value) {
   iconGO->SetZ(kRisingIconDepth);
-  iconGO->Add<UpAndDissolve_script>();
+  iconGO->SetActive(true);
+  if (!iconGO->Get<UpAndDissolve_script>()) iconGO->Add<UpAndDissolve_script>();
   iconGO->SetParent(BoardGO->Child(Board_script::kIconLayer));
   IconsToReleaseList.Remove(iconGO);
   IconToReleaseValue.Remove(value);
@@ -69,7 +71,9 @@ void Tile_script::Mark() {
 
 Vec2 Tile_script::PointerInWorld() { return Camera::Main()->ScreenToWorld(Input::PointerPosition()); }
 
-Vec2 Tile_script::PointerTravel() const { return PointerInWorld() - Camera::Main()->ScreenToWorld(pressPoint_); }
+Vec2 Tile_script::PointerTravel() const {
+  return PointerInWorld() - Camera::Main()->ScreenToWorld(pressPoint_);
+}
 
 void Tile_script::OnPress() {
   if (MarkedObjectIsType == "Worker") return;
