@@ -9,6 +9,7 @@
 #include "scripts/NameTable.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
 #include "scripts/_NPC/Professions.h"
+#include "scripts/_NPC/Yard_script.h"
 
 namespace hearthmere {
 namespace {
@@ -162,12 +163,15 @@ void Tile_script::DetermineStaticPoints() {
 void Tile_script::DetermineRotatedPoints() {
   if (isCard) return;
   if (BuildingScript) {
+    BuildingScript->Self().Get<Yard_script>()->LayOut();
     if (const Ref<Object> door = BuildingScript->Self().FindChild("SpawnPointA")) SpawnPointA = door->XY();
   }
   for (int k = 0; k < kTreeCount; ++k) TreePoints[k] = LocalPositionBoard(TreeOffset(k));
 }
 
-Vec2 Tile_script::TreeOffset(int treePoint) { return Vec2(treePoint % 3 - 1, 1 - treePoint / 3) * kTreeSpacing; }
+Vec2 Tile_script::TreeOffset(int treePoint) {
+  return Vec2(treePoint % 3 - 1, 1 - treePoint / 3) * kTreeSpacing;
+}
 
 Tree_script& Tile_script::PlantTree(Vec3 place, Object& parent) const {
   Object& object = Instantiate(Tree, place, 0);
