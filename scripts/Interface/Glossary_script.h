@@ -22,7 +22,7 @@ class Glossary_script : public Global_script {
   int Index = 0;
 
  private:
-  void TurnPage(int step);
+  void TurnTo(int index);
   void ShowEntry();
 };
 

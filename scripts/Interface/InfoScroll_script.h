@@ -6,6 +6,7 @@
 namespace hearthmere {
 
 class Level_script;
+struct ScrollEntry;
 
 /// The show-again options of a scroll: without and with the question "Do not show again".
 inline constexpr int kPlainScroll = 0;
@@ -95,11 +96,22 @@ class InfoScroll_script : public Global_script {
   Ref<TextMesh> TextToBlink;
 
  private:
+  void FindChildren();
+  void Close();
+  void DrawQuestion(Color color, bool ticked);
+  void Present(const ScrollEntry& entry);
+  void SetTitle(const std::string& title);
+  void SetBody(const std::string& body);
+  void HideHighscoreList();
+
   Routine ShowInOneSecondCoroutine();
   Routine ShowInTwoSecondsCoroutine();
   Routine AnimateCoroutine();
   Routine BlinkNewCoroutine();
   Routine BlinkText();
+  static Routine Blink(Ref<TextMesh> line);
+
+  Ref<Object> question_, creditsPages_;
 };
 
 }  // namespace hearthmere

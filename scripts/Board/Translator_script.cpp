@@ -1,0 +1,27 @@
+#include "scripts/Board/Translator_script.h"
+
+#include "scripts/Game_script.h"
+
+namespace hearthmere {
+namespace {
+
+/// A label of this name stands one line lower.
+constexpr char kLoweredLabel[] = "Pfusch";
+
+}  // namespace
+
+REGISTER_COMPONENT(Translator_script);
+
+void Translator_script::Start() { StartRoutine("TranslateCoroutine", TranslateCoroutine()); }
+
+Routine Translator_script::TranslateCoroutine() {
+  // The language is known only once the game's own start step, the last of all, has run.
+  co_await EndOfFrame();
+  std::string& text = Self().Text().text;
+  text = Game_script::LanguageCutout(text);
+  if (Self().Name() == kLoweredLabel) text.insert(0, "\n");
+  if (Self().ChildCount() == 0) co_return;
+  if (const Ref<TextMesh> shadow = Self().Child(0).Get<TextMesh>()) shadow->text = text;
+}
+
+}  // namespace hearthmere

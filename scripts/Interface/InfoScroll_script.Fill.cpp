@@ -1,0 +1,149 @@
+// Puts a catalogue entry or a credits page onto the scroll.
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ScrollCatalogue.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+
+namespace hearthmere {
+namespace {
+
+constexpr std::string_view kCreditsKey = "Credits";
+constexpr Vec3 kShownPage{0, 0, -1};
+constexpr Vec3 kHiddenPage{0, 0, -400};
+/// The tree sprites before the apple tree.
+constexpr int kForestTreeKinds = 3;
+constexpr int kBlinks = 3;
+constexpr float kBlinkSeconds = 0.33f;
+
+struct Overlay {
+  std::string_view name;
+  void (*switchOn)(InfoScroll_script&);
+};
+
+constexpr Overlay kOverlays[] = {
+    {"outline", [](InfoScroll_script& scroll) { scroll.CardOutline->enabled = true; }},
+    {"lot", [](InfoScroll_script& scroll) { scroll.BuildingLotBackground->enabled = true; }},
+    {"bridge", [](InfoScroll_script& scroll) { scroll.Extra->enabled = true; }},
+    {"trees", [](InfoScroll_script& scroll) { scroll.MakeForest(); }},
+    {"boat", [](InfoScroll_script& scroll) { scroll.EnableBoat(); }},
+    {"crook", [](InfoScroll_script& scroll) { scroll.EnableCrook(); }},
+    {"hammer", [](InfoScroll_script& scroll) { scroll.EnableHammer(); }},
+    {"disabled", [](InfoScroll_script& scroll) { scroll.EnableDisabledIcon(); }},
+    {"points", [](InfoScroll_script& scroll) { scroll.ShowPointsOverview(); }},
+    {"level start", [](InfoScroll_script& scroll) { scroll.gameStartScreen = true; }},
+};
+
+std::string InBlue(const std::string& text) { return "<color=blue>" + text + "</color>"; }
+
+}  // namespace
+
+void InfoScroll_script::SetByString(std::string SetString, int ShowAgainOption) {
+  Clear();
+  if (SetString.size() > kCreditsKey.size() && SetString.starts_with(kCreditsKey)) {
+    creditsPages_->Child(SetString[kCreditsKey.size()] - '0').SetLocalPosition(kShownPage);
+    return;
+  }
+  if (!ScrollsManager->ShownList.Contains(SetString)) {
+    ScrollsManager->ShownList.push_back(SetString);
+    ScrollsManager->SaveMyself();
+  }
+  ENTitle = std::move(SetString);
+  Present(ComposeScroll(ENTitle));
+  if (ShowAgainOption == kDismissibleScroll) {
+    question_->Box().enabled = true;
+    DeselectDoNotShow();
+  }
+  if (MenuScript->OpenMenuString == "Glossary") HideCloseButton();
+}
+
+void InfoScroll_script::Present(const ScrollEntry& entry) {
+  Icon->sprite = entry.icon;
+  Icon->color = kWhite;
+  for (const auto& [name, switchOn] : kOverlays) {
+    if (entry.overlays.Contains(name)) switchOn(*this);
+  }
+  if (!entry.title.empty()) SetTitle(entry.title);
+  if (!entry.typeLine.empty()) {
+    TypeStringText = entry.typeLine;
+    TypeText->text = InBlue(TypeStringText);
+    StartRoutine("BlinkNewCoroutine", BlinkNewCoroutine());
+  }
+  SetBody(entry.body);
+}
+
+void InfoScroll_script::SetTitle(const std::string& title) {
+  if (MyLanguage == "KO") {
+    TitleText->text = "<size=64>" + title + "</size>";
+    return;
+  }
+  const std::string initial = EncodeUtf8(DecodeUtf8(title).substr(0, 1));
+  TitleText->text = "<color=red><size=72>" + initial + "</size></color>" + title.substr(initial.size());
+}
+
+void InfoScroll_script::SetBody(const std::string& body) {
+  // Indented lines need a straight left margin; the block as a whole stays under the title.
+  const bool indented = body.find('\t') != std::string::npos;
+  InfoText->text = body;
+  InfoText->align = indented ? TextStyle::Align::kLeft : TextStyle::Align::kCentre;
+  InfoText->Self().SetLocalX(TitleText->Self().LocalXY().x - (indented ? InfoText->Size().x / 2 : 0));
+}
+
+std::string InfoScroll_script::GetInfoText(const std::string& TitleToSwitch) {
+  return ScrollBody(TitleToSwitch);
+}
+
+void InfoScroll_script::Clear() {
+  Icon->sprite = nullptr;
+  for (const Ref<TextMesh>& line : {TitleText, TypeText, InfoText}) line->text.clear();
+  StopRoutine("BlinkNewCoroutine");
+
+  for (const Ref<SpriteView>& overlay : {CardOutline, BuildingLotBackground, Frame, Extra})
+    overlay->enabled = false;
+  Forest->SetActive(false);
+  DisableCrook();
+  DisableDisabledIcon();
+  DisableHammer();
+  DisableBoat();
+
+  HidePointsOverview();
+  ClearBuildingCost();
+  HideHighscoreList();
+  for (Object* page : creditsPages_->Children()) page->SetLocalPosition(kHiddenPage);
+  gameStartScreen = false;
+}
+
+void InfoScroll_script::MakeForest() {
+  Forest->SetActive(true);
+  for (Object* tree : Forest->Children()) {
+    tree->Sprite().sprite = ENTitle == ground::kAppleOrchard
+                                ? TreeSprites.back()
+                                : TreeSprites[Random::Below(0, kForestTreeKinds)];
+  }
+}
+
+void InfoScroll_script::EnableBoat() { BoatSprite->enabled = BoatSpriteShadow->enabled = true; }
+void InfoScroll_script::DisableBoat() { BoatSprite->enabled = BoatSpriteShadow->enabled = false; }
+void InfoScroll_script::EnableCrook() { CrookSprite->enabled = CrookSpriteShadow->enabled = true; }
+void InfoScroll_script::DisableCrook() { CrookSprite->enabled = CrookSpriteShadow->enabled = false; }
+void InfoScroll_script::EnableHammer() { HammerSprite->enabled = HammerSpriteShadow->enabled = true; }
+void InfoScroll_script::DisableHammer() { HammerSprite->enabled = HammerSpriteShadow->enabled = false; }
+void InfoScroll_script::EnableDisabledIcon() {
+  DisabledSprite->enabled = DisabledSpriteShadow->enabled = true;
+}
+void InfoScroll_script::DisableDisabledIcon() {
+  DisabledSprite->enabled = DisabledSpriteShadow->enabled = false;
+}
+
+Routine InfoScroll_script::BlinkNewCoroutine() { return Blink(TypeText); }
+
+Routine InfoScroll_script::Blink(Ref<TextMesh> line) {
+  const std::string text = line->text;
+  for (int i = 0; i < kBlinks; ++i) {
+    co_await Seconds(kBlinkSeconds);
+    line->text.clear();
+    co_await Seconds(kBlinkSeconds);
+    line->text = text;
+  }
+}
+
+}  // namespace hearthmere

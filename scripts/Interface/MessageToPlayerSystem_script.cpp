@@ -1,0 +1,95 @@
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
+
+#include "scripts/Game_script.h"
+
+namespace hearthmere {
+namespace {
+
+constexpr int kTextChild = 0;
+constexpr int kPlateChild = 1;
+/// How much wider and higher than its text the plate is.
+constexpr Vec2 kPlateMargin{0.5f, 0.28f};
+
+}  // namespace
+
+REGISTER_COMPONENT(MessageToPlayerSystem_script);
+
+void MessageToPlayerSystem_script::Start() {
+  MessageText = Self().Child(kTextChild).Text();
+  Background = Self().Child(kPlateChild).Sprite();
+  DeleteMessage();
+}
+
+void MessageToPlayerSystem_script::MakeMessage(const std::string& Text) {
+  MessageText->text = Text;
+  Background->size = MessageText->Size() + kPlateMargin;
+  Background->enabled = true;
+  messageOn = true;
+}
+
+void MessageToPlayerSystem_script::DeleteMessage() {
+  MessageText->text.clear();
+  Background->enabled = false;
+  messageOn = false;
+  StopRoutine("ShowMessagePermamentlyAfterSecondsCoroutine");
+}
+
+void MessageToPlayerSystem_script::ShowMessageForSeconds(const std::string& Text, float Seconds) {
+  MakeMessage(Game_script::LanguageCutout(Text));
+  StopRoutine("CloseAfterSecondsCoroutine");
+  SecondsToShow = Seconds;
+  StartRoutine("CloseAfterSecondsCoroutine", CloseAfterSecondsCoroutine());
+}
+
+Routine MessageToPlayerSystem_script::CloseAfterSecondsCoroutine() {
+  co_await Seconds(SecondsToShow);
+  DeleteMessage();
+}
+
+void MessageToPlayerSystem_script::ShowMessagePermamentlyAfterSeconds(const std::string& Text,
+                                                                      float SecondsToWait) {
+  MessageToShowString = Text;
+  SecondsToWaitFloat = SecondsToWait;
+  StartRoutine("ShowMessagePermamentlyAfterSecondsCoroutine", ShowMessagePermamentlyAfterSecondsCoroutine());
+}
+
+Routine MessageToPlayerSystem_script::ShowMessagePermamentlyAfterSecondsCoroutine() {
+  const std::string text = MessageToShowString;
+  co_await Seconds(SecondsToWaitFloat);
+  MakeMessage(Game_script::LanguageCutout(text));
+}
+
+void MessageToPlayerSystem_script::ShowMessageForSecondsAfterSeconds(const std::string& Text,
+                                                                     float ShowForSeconds,
+                                                                     float SecondsToWait) {
+  MessageToShowString = Text;
+  SecondsToShow = ShowForSeconds;
+  SecondsToWaitFloat = SecondsToWait;
+  StartRoutine("ShowMessageForSecondsAfterSecondsCoroutine", ShowMessageForSecondsAfterSecondsCoroutine());
+}
+
+Routine MessageToPlayerSystem_script::ShowMessageForSecondsAfterSecondsCoroutine() {
+  co_await Seconds(SecondsToWaitFloat);
+  ShowMessageForSeconds(MessageToShowString, SecondsToShow);
+}
+
+void MessageToPlayerSystem_script::ShowMessageAfterSeconds(const std::string& Text, float SecondsToWait) {
+  MessageToShowString = Text;
+  SecondsToWaitFloat = SecondsToWait;
+  StartRoutine("ShowMessageAfterSecondsCoroutine", ShowMessageAfterSecondsCoroutine());
+}
+
+Routine MessageToPlayerSystem_script::ShowMessageAfterSecondsCoroutine() {
+  const std::string text = Game_script::LanguageCutout(MessageToShowString);
+  co_await Seconds(SecondsToWaitFloat);
+  MakeMessage(text);
+  co_await WaitForMouseClick();
+  co_await EndOfFrame();
+  DeleteMessage();
+}
+
+Routine MessageToPlayerSystem_script::WaitForMouseClick() {
+  while (!Input::PointerDown()) co_await NextFrame();
+}
+
+}  // namespace hearthmere
