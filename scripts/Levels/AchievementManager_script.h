@@ -23,6 +23,8 @@ class AchievementManager_script : public Global_script {
   /// Queues it, unless it is unlocked or queued already.
   void UnlockAchievement(const std::string& AchievementName);
   Routine UnlockFirstAchievementFromList();
+  /// Brings the counts up to date with a tile that has just taken its unlocked look.
+  void CountUnlock();
   void LockAllAchievements();
   /// Counts today as a day of play.
   void GameStart();

@@ -22,7 +22,7 @@ class Achievement_script : public Global_script {
   void Deactivate();
   void Highlight();
   void Deselect();
-  /// Its lines in the player's language.
+  /// Its lines in the player's language; the first is its title.
   std::string Description() const;
 
   int Progress = 0;

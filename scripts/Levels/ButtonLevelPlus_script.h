@@ -28,6 +28,7 @@ class ButtonLevelPlus_script : public Global_script {
   std::string OrigName;
 
  private:
+  void ShowRating();
   void ShowTarget();
   void ShowNumber();
 };

@@ -59,6 +59,8 @@ class Campaign_script : public Global_script {
   /// The level last started or loaded.
   Ref<Level_script> PrevLevel;
   bool starsOverride = false;
+  /// The main menu has its landscape, and the campaign menu has not been opened over it yet.
+  bool stageHasBackground = false;
 
  private:
   void TurnStage(int step);

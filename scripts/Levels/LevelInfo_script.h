@@ -14,6 +14,8 @@ inline constexpr char kScore[] = "Score";
 
 /// The rating above three stars.
 inline constexpr int kScepterRating = 4;
+/// The level intro shows this many of the deck additions as cards.
+inline constexpr int kShownAdditions = 4;
 
 class LevelInfo_script : public Component {
  public:

@@ -11,8 +11,8 @@ class RewardsManager_script : public Global_script {
   /// The reward for finishing the campaign; the regular ones come before it.
   static constexpr int kBonusReward = 18;
 
-  /// Whether some reward gives cards of that kind. The treasury has a place for each of these.
-  static bool GivesCard(std::string_view kind);
+  /// The card kinds that rewards give. The treasury has a place for each of these, and no more.
+  static List<std::string> CardKinds();
 
   /// The R key grants the next reward, for testing.
   void Update() override;

@@ -1,0 +1,268 @@
+#include "scripts/Levels/MapCreator_script.h"
+
+#include "scripts/Board/Board_script.h"
+#include "scripts/Board/SoundMaker_script.h"
+#include "scripts/Economy/Treasury_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Levels/DeckMessage_script.h"
+#include "scripts/Levels/LevelTitle_script.h"
+#include "scripts/Levels/Level_script.h"
+
+namespace hearthmere {
+namespace {
+
+constexpr char kPickerMenu[] = "CreateMapMenu1";
+constexpr char kChoiceKey[] = "CurrentSandboxLevel";
+constexpr int kOutOfReach = 1000000;
+constexpr int kFramesPerSlide = 5;
+constexpr float kHighscoresButtonDepth = -80;
+constexpr std::array kSpecialCards{ground::kBridge, ground::kShepherd,     ground::kBoat,
+                                   ground::kWell,   ground::kAppleOrchard, ground::kMine};
+
+Routine FrameEnds(int count) {
+  for (int i = 0; i < count; ++i) co_await EndOfFrame();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MapCreator_script);
+
+const List<std::string> MapCreator_script::AllBuildings{
+    building::kWoodcutter, building::kStonemason,    building::kPotatoFarm,  building::kWheatFarm,
+    building::kSawmill,    building::kJamKitchen,    building::kWeaver,      building::kMill,
+    building::kBakery,     building::kConfectionery, building::kJeweller,    building::kFisherman,
+    building::kGatherer,   building::kProspector,    building::kChickenFarm, building::kStorehouse,
+    building::kChurch};
+const List<std::string> MapCreator_script::AllShopCards{
+    ground::kMeadow,       ground::kForest,       ground::kMountain,      ground::kWater,
+    ground::kRoadStraight, ground::kRoadBend,     ground::kRoadTJunction, ground::kRoadJunction,
+    ground::kBuildingLot,  ground::kBridge,       ground::kShepherd,      ground::kWell,
+    ground::kBoat,         ground::kAppleOrchard, ground::kMine};
+const List<std::string> MapCreator_script::AllConsumables{good::kPotato,  good::kFish,  good::kJam,
+                                                          good::kLobster, good::kBread, good::kApplePie};
+
+void MapCreator_script::Configure(Fields& fields) { fields.Read("CustomLevel", CustomLevel); }
+
+void MapCreator_script::Start() {
+  LevelInfo = CustomLevel->LevelInfo;
+  HighscoresButton = Require("TopRightIcon");
+  for (Object* group : Require("LevelHolderSandbox").Children()) {
+    for (Object* map : group->Children()) {
+      AllLevels.push_back(map->Get<Level_script>());
+      AllLevels.back()->LoadHighscoreList();
+    }
+  }
+  LoadMyself();
+}
+
+void MapCreator_script::Update() {
+  if (UIButtonPress.empty()) return;
+  if (UIButtonPress == "RandomizeMapButton") {
+    SoundMaker->PlaySoundByString("", "Click");
+    RandomMap();
+  } else if (UIButtonPress == "StartSandboxGameButton" && switchCompleted) {
+    // During a switch, the board would be replaced under the starting game.
+    SoundMaker->PlaySoundByString("", "Click");
+    GameScript->StartRoutine("GameStartCoroutine2", GameScript->GameStartCoroutine2());
+  }
+}
+
+void MapCreator_script::LoadMyself() {
+  CurrentLevel = std::clamp(Storage().GetInt(kChoiceKey, kFirstChoice), 0, AllLevels.Count() - 1);
+}
+
+void MapCreator_script::SaveMyself() {
+  Storage().SetInt(kChoiceKey, CurrentLevel);
+  Storage().Save();
+}
+
+void MapCreator_script::SetLevelInfoScript() {
+  LevelInfo_script& record = *LevelInfo;
+  record.StarTarget.assign(kScepterRating, kOutOfReach);
+  record.UnlockedShopCards = AllShopCards;
+  record.UnlockedBuildings = AllBuildings;
+  record.UnlockedConsumables = AllConsumables;
+  record.RegencyMenuUnlocked = true;
+
+  List<std::string>& deck = record.DeckAdditions;
+  deck.resize(kShownAdditions);
+  deck.insert(deck.end(), kSpecialCards.begin(), kSpecialCards.end());
+  if (record.SpecialCondition == "NoWater") {
+    deck.Remove(ground::kBoat);
+    deck.Remove(ground::kBridge);
+    deck.push_back("RemoveWater");
+  } else if (record.SpecialCondition == "NoMeadow") {
+    deck.Remove(ground::kShepherd);
+    deck.push_back("RemoveMeadow");
+  }
+}
+
+void MapCreator_script::Create() { StartRoutine("CreateCoroutine", CreateCoroutine()); }
+
+Routine MapCreator_script::CreateCoroutine() {
+  ShowSwitchButtons();
+  MenuScript->LoadedLevel = AllLevels[CurrentLevel];
+  LevelInfo = MenuScript->LoadedLevel->LevelInfo;
+  CreateMapInstant();
+  co_await FrameEnds(2);
+  GameScript->PlaceCastle();
+  UpdateHighscoresButton();
+}
+
+void MapCreator_script::CreateMapInstant() {
+  ClearForSandbox();
+  SetLevelInfoScript();
+  DestroyAllChildren(*BoardGO);
+  BoardScript->CreateNew(LevelInfo->SizeX + 2, LevelInfo->SizeY + 2);
+  CameraScript->MapViewInstant();
+  DeckMessageScript->SetFromLoadedLevel();
+  ShowMapTitle();
+  DeckMessageScript->ShowMapSizeSign();
+  DeckMessageScript->SetMapSizeSignFromLoadedLevel();
+  SaveMyself();
+}
+
+void MapCreator_script::ReInitMap() {
+  CleanUp();
+  Create();
+  CameraScript->HideMenuSwitchButtons();
+}
+
+void MapCreator_script::GoBackToMapCreate() {
+  GameScript->StopRoutine("GameStartCoroutine2");
+  gameStart = false;
+  MenuScript->ShowMenu(kPickerMenu);
+  ShowSwitchButtons();
+  ShowMapTitle();
+  MessageToPlayerSystem->DeleteMessage();
+
+  // A restart leads here too, and its clean-up has put these away.
+  LevelTitleScript->Show();
+  DeckMessageScript->Show();
+  DeckMessageScript->ShowMapSizeSign();
+  MenuScript->TouchBlocker->SetActive(true);
+  UpdateHighscoresButton();
+
+  // What the start has handed out is taken back; the board stays, and so do its buildings.
+  const auto buildings = GameScript->AllBuildings;
+  ClearForSandbox();
+  GameScript->AllBuildings = buildings;
+  TreasuryScript->Clear();
+}
+
+void MapCreator_script::UpdateHighscoresButton() {
+  if (MenuScript->OpenMenuString != kPickerMenu) return;
+  Log("HighscoreButton on or off?");
+  const bool hasScores = MenuScript->LoadedLevel->HighscoreList.front() > 0;
+  HighscoresButton->SetPosition(TopRightOfScreen->XY(),
+                                hasScores ? kHighscoresButtonDepth : depth::kHiddenMenu);
+}
+
+void MapCreator_script::ShowSwitchButtons() {
+  CameraScript->ShowMenuSwitchButtons();
+  if (CurrentLevel == 0) CameraScript->HidePrevMenuButton();
+  if (CurrentLevel == AllLevels.Count() - 1) CameraScript->HideNextMenuButton();
+}
+
+void MapCreator_script::ShowMapTitle() {
+  LevelTitleScript->SetByString(fmt::format("{} {} / {}", Game_script::LanguageCutout("Map_Karte"),
+                                            CurrentLevel + 1, AllLevels.Count()));
+}
+
+void MapCreator_script::PreviousLevel() {
+  if (CurrentLevel == 0 || !switchCompleted) return;
+  StopSwitching();
+  StartRoutine("PreviousLevelCoroutine", PreviousLevelCoroutine());
+}
+
+void MapCreator_script::NextLevel() {
+  if (CurrentLevel == AllLevels.Count() - 1 || !switchCompleted) return;
+  StopSwitching();
+  StartRoutine("NextLevelCoroutine", NextLevelCoroutine());
+}
+
+void MapCreator_script::RandomMap() {
+  do {
+    MapIndexOverride = Random::Below(0, AllLevels.Count());
+  } while (MapIndexOverride == CurrentLevel);
+  if (MapIndexOverride < CurrentLevel) {
+    PreviousLevel();
+  } else {
+    NextLevel();
+  }
+}
+
+void MapCreator_script::StopSwitching() {
+  for (const char* name :
+       {"PreviousLevelCoroutine", "NextLevelCoroutine", "SlideInCoroutine", "SlideOutCoroutine"}) {
+    StopRoutine(name);
+  }
+}
+
+Routine MapCreator_script::PreviousLevelCoroutine() {
+  co_await SwitchMap(-1);
+  switchCompleted = true;
+}
+
+Routine MapCreator_script::NextLevelCoroutine() {
+  co_await SwitchMap(1);
+  co_await Until([] { return !MenuBackgroundAndAnimation->backgroundChanging; });
+  switchCompleted = true;
+}
+
+Routine MapCreator_script::SwitchMap(int step) {
+  switchCompleted = false;
+  SlideOut(-step);
+  co_await FrameEnds(kFramesPerSlide);
+
+  CurrentLevel = MapIndexOverride >= 0 ? MapIndexOverride : CurrentLevel + step;
+  MapIndexOverride = -1;
+  Create();
+  MenuBackgroundAndAnimation->SetBackground(LevelInfo->LevelBackground);
+  if (MenuScript->sandboxHighscoresListShown)
+    ScrollsManager->InfoScroll->ShowHighscoreList(MenuScript->LoadedLevel);
+
+  SlideIn(step);
+  co_await FrameEnds(kFramesPerSlide);
+}
+
+void MapCreator_script::SlideOut(int ThisDirection) {
+  Direction = ThisDirection;
+  StartRoutine("SlideOutCoroutine", SlideOutCoroutine());
+}
+
+void MapCreator_script::SlideIn(int ThisDirection) {
+  // Rounding can leave the slide out one step short, and the two would then pull against each other.
+  StopRoutine("SlideOutCoroutine");
+  Direction = ThisDirection;
+  StartRoutine("SlideInCoroutine", SlideInCoroutine());
+}
+
+Routine MapCreator_script::SlideOutCoroutine() { co_await SlideTo(SidePoint()); }
+
+Routine MapCreator_script::SlideInCoroutine() {
+  CameraScript->Self().SetXY(SidePoint());
+  co_await SlideTo(Vec2(0));
+}
+
+Vec2 MapCreator_script::SidePoint() const {
+  return Direction == 1 ? TopLeftOfScreen->XY() + BottomLeftOfScreen->XY()
+                        : TopRightOfScreen->XY() + BottomRightOfScreen->XY();
+}
+
+Routine MapCreator_script::SlideTo(Vec2 goal) {
+  const Ref<Object> camera = CameraScript->Self();
+  const float step = glm::distance(camera->XY(), goal) / TimeInFrames;
+  while (!Arrived(camera->XY(), goal)) {
+    camera->SetXY(MoveToward(camera->XY(), goal, step));
+    co_await EndOfFrame();
+  }
+}
+
+}  // namespace hearthmere
