@@ -29,6 +29,13 @@ void AchievementManager_script::Start() {
   HideAchievementInfo();
   GameScript->appStarting = true;
   LoadAchievements();
+  StartRoutine("CaptionOnceStarted", CaptionOnceStarted());
+}
+
+/// The language is read only after the achievements are loaded.
+Routine AchievementManager_script::CaptionOnceStarted() {
+  co_await EndOfFrame();
+  UpdateMainMenuButton();
 }
 
 void AchievementManager_script::Update() {
@@ -126,8 +133,6 @@ void AchievementManager_script::LockAllAchievements() {
 
 void AchievementManager_script::GameStart() {
   Log("AchievementsManager_script GameStart");
-  // The language was not known yet when the achievements were loaded.
-  UpdateMainMenuButton();
   if (ListOfDates.Count() >= kMostPlayDays) return;
   const std::string today = Time::Today("dd/MM/yyyy");
   if (!ListOfDates.Contains(today)) {

@@ -68,6 +68,7 @@ class AchievementManager_script : public Global_script {
   Ref<Achievement_script> InfoShownForThisAchievement;
 
  private:
+  Routine CaptionOnceStarted();
   bool LookUp(const std::string& id);
   void Enqueue(Achievement_script& tile);
   void AnnounceUnlock();

@@ -151,7 +151,7 @@ class RecordCheck {
 
   void CheckMessages() const {
     for (const std::string& key : record_.Messages) {
-      ExpectKnown(Resources::LoadData("texts/scrolls").Find(key) != nullptr, "Messages", key);
+      ExpectKnown(Resources::LoadData("texts/scrolls")["scrolls"].Find(key) != nullptr, "Messages", key);
     }
   }
 
