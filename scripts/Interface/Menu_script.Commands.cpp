@@ -30,7 +30,6 @@ using Hub = Global_script;
 
 constexpr std::array<std::string_view, 3> kAchievementPages = {"Achievements Menu1", "Achievements Menu2",
                                                                "Achievements Menu3"};
-constexpr int kBonusReward = 18;
 constexpr std::string_view kLevelPrefix = "Level";
 constexpr int kLevelDigits = 3;
 
@@ -166,7 +165,7 @@ void CollectReward() {
 }
 
 void CollectBonusReward() {
-  OpenGift(kBonusReward);
+  OpenGift(RewardsManager_script::kBonusReward);
   Hub::RewardsManager->BonusRewardCollected = 1;
   Hub::MenuScript->UpdateGiftButton();
   Hub::AchievementManager->SaveAchievements();

@@ -1,0 +1,67 @@
+// From the launch to the main menu.
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Levels/AchievementManager_script.h"
+#include "tests/support/GameTest.h"
+
+namespace hearthmere {
+namespace {
+
+using Hub = Global_script;
+using testing::Contains;
+using testing::StartsWith;
+
+class AppStartTest : public GameTest {
+ protected:
+  /// The seconds since the launch at which the condition first holds.
+  float When(const std::function<bool()>& condition) {
+    game->WaitUntil("the next moment of the start", [&] { return Hub::MenuScript && condition(); }, 15);
+    return Time::Elapsed();
+  }
+
+  static bool Shown(std::string_view name) { return Require(name).Active() && Require(name).Z() > depth::kCamera; }
+  static bool MainMenuOpen() { return Hub::MenuScript->OpenMenuString == "Main Menu"; }
+};
+
+TEST_F(AppStartTest, TheIntroKeepsTimeWithItsTune) {
+  game = std::make_unique<Driver>();
+  game->Wait(0.4f);
+  EXPECT_THAT(game->Texts(), Contains("loading..."));
+
+  const float tune = When([] { return Shown("CorvanelText"); });
+  EXPECT_THAT(game->Clips(), Contains(StartsWith("title-")));
+  constexpr float kTwoFrames = 0.07f;
+  EXPECT_NEAR(When([] { return Shown("VeshtarogText") && !Shown("CorvanelText"); }) - tune, 2.1f, kTwoFrames);
+  EXPECT_NEAR(When([] { return !Shown("VeshtarogText"); }) - tune, 3.9f, kTwoFrames);
+  EXPECT_NEAR(When([] { return Shown("MainMenuLogo"); }) - tune, 6.2f, kTwoFrames);
+  EXPECT_NEAR(When(MainMenuOpen) - tune, 7.24f, kTwoFrames);
+
+  When([] { return !Hub::GameScript->appStarting; });
+  EXPECT_TRUE(game->Logged("started Hearthmere Version " + App::Version()));
+  EXPECT_THAT(Hub::AchievementManager->ListOfDates, testing::SizeIs(1));
+}
+
+TEST_F(AppStartTest, TheIntroIsSkippedOnceAfterASettingAndAlwaysWithoutSound) {
+  for (const auto& [key, value, seconds] : {std::tuple{"skipIntroBoolInt", 1, 0.5f}, {"SoundBoolInt", 0, 2.5f}}) {
+    Quit();
+    game = std::make_unique<Driver>(DriverOptions{.prepare = [&](Store& store) { store.SetInt(key, value); }});
+    const float start = When([] { return true; });
+    EXPECT_NEAR(When(MainMenuOpen) - start, seconds, 0.1f) << key;
+    EXPECT_THAT(game->Clips(), testing::IsEmpty());
+    EXPECT_EQ(Storage().GetInt("skipIntroBoolInt", -1), 0);
+  }
+}
+
+TEST_F(AppStartTest, TheSystemsLanguageHoldsUntilOneIsChosen) {
+  for (const auto& [system, expected] : {std::pair{"DE", "DE"}, {"KO", "KO"}, {"FR", "EN"}}) {
+    Launch({.language = system});
+    EXPECT_EQ(Hub::MyLanguage, expected);
+    EXPECT_FALSE(Storage().HasKey("MyLanguage"));
+  }
+  Launch({.language = "DE", .prepare = [](Store& store) { store.SetString("MyLanguage", "EN"); }});
+  EXPECT_THAT(game->Texts(), Contains("Campaign"));
+}
+
+}  // namespace
+}  // namespace hearthmere

@@ -1,0 +1,140 @@
+// Panning, zooming, resizing and screenshots.
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ProgressBar_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/TileAndCard/Tile_script.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Situations.h"
+#include "tools/drive/Player.h"
+
+namespace hearthmere {
+namespace {
+
+using Hub = Global_script;
+
+constexpr int kLargestMap = 23;
+
+class CameraTest : public GameTest {
+ protected:
+  static Camera_script& View() { return *Hub::CameraScript; }
+  static Vec2 Place() { return View().Self().XY(); }
+
+  /// Drags from the middle of the screen in even steps, and rests that many frames before letting go.
+  void Swipe(Vec2 step, int rest) {
+    Vec2 point = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
+    game->PressAt(point);
+    for (int i = 0; i < 6; ++i) game->MoveTo(point += step);
+    game->Frames(rest);
+    game->Release();
+  }
+
+  /// The name of everything that is drawn and not part of the board.
+  static List<std::string> InterfaceInView(const Object& object = *View().MyGUIlayer) {
+    List<std::string> names;
+    if (!object.Active()) return names;
+    if (object.Z() > depth::kCamera) names.push_back(object.Name());
+    for (const Object* child : object.Children()) names.Append(InterfaceInView(*child));
+    std::ranges::sort(names);
+    return names;
+  }
+};
+
+TEST_F(CameraTest, AThrowGlidesUpToTheBoundsAndAPlacementDoesNot) {
+  Launch();
+  EnterSandbox(kLargestMap);
+  Swipe({0, 30}, 3);
+  const Vec2 placed = Place();
+  EXPECT_LT(placed.y, -1);
+  game->Wait(1);
+  EXPECT_EQ(Place(), placed);
+
+  Swipe({0, 30}, 0);
+  const Vec2 thrown = Place();
+  game->Wait(2.5f);
+  EXPECT_LT(Place().y, thrown.y - 1);
+
+  for (int i = 0; i < 12; ++i) Swipe({30, 50}, 0);
+  game->Wait(2.5f);
+  const Vec2 corner = View().Cam->ScreenToWorld({0, 0});
+  EXPECT_NEAR(corner.x, -(Hub::BoardSizeX + 1) / 2.0f, 1e-3);
+  EXPECT_NEAR(corner.y, -(Hub::BoardSizeY + 1) / 2.0f, 1e-3);
+}
+
+TEST_F(CameraTest, LeavingTheMapViewPansAndZoomsTogetherToAPlaceWithinTheBounds) {
+  for (const bool landscape : {false, true}) {
+    Launch({.landscape = landscape});
+    EnterSandbox(kLargestMap);
+    const Vec2 iconSize = View().FreeMenuIcons->Scale() / View().Cam->size;
+    game->Tap("MapView_Button");
+    game->WaitUntil("the map view", [] { return View().zoomComplete; });
+    EXPECT_GE(Hub::ScreenWidthWorld, Hub::BoardSizeX - 1e-3);
+    EXPECT_GE(Hub::ScreenHeightWorld, Hub::BoardSizeY - 1e-3);
+    EXPECT_TRUE(Arrived(View().FreeMenuIcons->Scale() / View().Cam->size, iconSize));
+
+    View().ZoomInToDefaultOnTransform(View().BottomRightTile()->Self());
+    game->WaitUntil("either to arrive", [] { return View().Cam->size == View().DesiredZoom || Place() == View().DesiredPosition; });
+    EXPECT_FALSE(View().focusing);
+    const Vec2 tile = View().Cam->WorldToScreen(View().BottomRightTile()->Self().XY());
+    EXPECT_NEAR(tile.x, Screen::Width() - 2 * 96, 1);
+    EXPECT_NEAR(tile.y, 2 * 96, 1);
+  }
+}
+
+TEST_F(CameraTest, AfterAResizeExactlyWhatWasShownIsShown) {
+  Launch();
+  EnterLevel(1);
+  PlayAimlessly(*game, 4);
+  // A larger window, one of another shape and the first again: in play, then with a menu open.
+  for (const char* button : {"", "TreasuryButton"}) {
+    if (*button) TapAll(*game, {button, "09 Close_Button"});
+    game->Wait(3);
+    const List<std::string> shown = InterfaceInView();
+    const List<std::string> buttons = game->Buttons();
+    const float fill = Hub::InGameLevelTarget->ProgressBar->Self().LocalScale().x;
+    for (const Vec2 size : {Vec2(810, 1440), Vec2(600, 960), Vec2(540, 960)}) {
+      game->Resize(size.x, size.y);
+      game->Frames(2);
+      EXPECT_EQ(InterfaceInView(), shown);
+      EXPECT_THAT(game->Buttons(), testing::UnorderedElementsAreArray(buttons));
+      EXPECT_FALSE(Hub::ScrollsManager->InfoScroll->shown);
+    }
+    EXPECT_NEAR(Hub::InGameLevelTarget->ProgressBar->Self().LocalScale().x, fill, 1e-3);
+  }
+}
+
+TEST_F(CameraTest, ScreenshotsOfAnEarlierRunAreKept) {
+  for (int run = 0; run < 2; ++run) {
+    Launch({.onDisk = true});
+    game->Key("S");
+    EXPECT_TRUE(game->Logged(fmt::format("saved screenshot {}", run)));
+  }
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "Screenshot0.png"));
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "Screenshot1.png"));
+}
+
+TEST_F(CameraTest, TheScreenshotViewEndsByADoubleTapOrTheBackKey) {
+  constexpr char kScreen[] = "ScreenshotTakenFullScreenButton";
+  Launch();
+  EnterLevel(1);
+  FillAllButOneTile();
+  PlayAimlessly(*game, 1);
+  for (const bool byKey : {false, true}) {
+    game->Tap("ScreenshotView_Button");
+    for (int slowTap = 0; slowTap < 2; ++slowTap) {
+      game->Wait(0.6f);
+      game->Tap(kScreen);
+    }
+    ASSERT_EQ(Hub::MenuScript->OpenMenuString, "WaitForScreenshotMenu");
+    EXPECT_GT(Hub::SplashLogo->Z(), depth::kCamera);
+    byKey ? game->Key("Escape") : game->Tap(kScreen);
+    EXPECT_EQ(Hub::MenuScript->OpenMenuString, "GameFinishedMenu");
+    EXPECT_LT(Hub::SplashLogo->Z(), depth::kCamera);
+  }
+}
+
+}  // namespace
+}  // namespace hearthmere

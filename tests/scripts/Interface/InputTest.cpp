@@ -1,0 +1,182 @@
+// Buttons, the back key and the controller.
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Button_script.h"
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/MenuGO_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Levels/ButtonLevelPlus_script.h"
+#include "scripts/Levels/Campaign_script.h"
+#include "scripts/Levels/Level_script.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Situations.h"
+
+namespace hearthmere {
+namespace {
+
+using Hub = Global_script;
+using Direction = MenuGO_script::Direction;
+
+class InputTest : public GameTest {
+ protected:
+  static const std::string& Menu() { return Hub::MenuScript->OpenMenuString; }
+  static MenuGO_script& Navigation() { return *Hub::MenuScript->OpenMenu->Get<MenuGO_script>(); }
+  static std::string Lit() { return Navigation().CurrentButton->Self().Name(); }
+
+  void WakeController() {
+    game->Key("Fire1");
+    game->Wait(0.2f);
+  }
+
+  void Flick(std::string_view axis, float value) {
+    game->SetAxis(axis, value);
+    game->SetAxis(axis, 0);
+  }
+
+  /// The names of the buttons that some sequence of moves reaches in the open menu.
+  static List<std::string> ReachableByStick() {
+    List<Ref<Button_script>> reached = {Navigation().CurrentButton};
+    List<std::string> names;
+    for (int i = 0; i < reached.Count(); ++i) {
+      names.push_back(reached[i]->Self().Name());
+      for (const Direction way : {Direction::kUp, Direction::kDown, Direction::kLeft, Direction::kRight}) {
+        Navigation().Select(reached[i]);
+        Navigation().Move(way);
+        if (!reached.Contains(Navigation().CurrentButton)) reached.push_back(Navigation().CurrentButton);
+      }
+    }
+    return names;
+  }
+};
+
+TEST_F(InputTest, AReleaseIsSeenForOneFrameUnlessThePointerSlidOff) {
+  Launch();
+  Object& button = Require("Settings_Button");
+  const Vec2 point = *game->Reach(button);
+  const float size = button.Scale().x;
+
+  game->PressAt(point);
+  EXPECT_FLOAT_EQ(button.Scale().x, size * 1.15f);
+  game->MoveTo({270, 900});
+  game->Release();
+  EXPECT_EQ(Hub::UIButtonPress, "");
+  EXPECT_FLOAT_EQ(button.Scale().x, size);
+
+  game->PressAt(point);
+  game->Release();
+  EXPECT_EQ(Hub::UIButtonPress, "Settings_Button");
+  EXPECT_EQ(Menu(), "Main Menu");
+  game->Frames(1);
+  EXPECT_EQ(Hub::UIButtonPress, "");
+  EXPECT_EQ(Menu(), "Options Menu");
+}
+
+TEST_F(InputTest, AButtonThatTheLayoutMovedKeepsItsSizeThroughAPress) {
+  Launch();
+  game->Tap("Achievements_Button");
+  const Vec2 size = Require("NextMenu_Button").Scale();
+  game->Tap("NextMenu_Button");
+  EXPECT_EQ(Require("NextMenu_Button").Scale(), size);
+}
+
+TEST_F(InputTest, EscapeLeavesOneThingAtATimeAndThenTheProgram) {
+  Launch();
+  game->Tap("Heart_Button");
+  ASSERT_TRUE(Hub::ScrollsManager->InfoScroll->shown);
+  game->Key("Escape");
+  EXPECT_FALSE(Hub::ScrollsManager->InfoScroll->shown);
+  EXPECT_EQ(Menu(), "SocialMediaMenu");
+  game->Key("Escape");
+  EXPECT_EQ(Menu(), "Main Menu");
+  EXPECT_FALSE(game->HasQuit());
+  game->Key("Escape");
+  EXPECT_TRUE(game->HasQuit());
+  EXPECT_FALSE(game->Logged("Could not shut down"));
+}
+
+TEST_F(InputTest, EscapeInAGameTogglesThePauseAndLeavesTheMapView) {
+  Launch();
+  EnterLevel(1);
+  for (const char* menu : {"In Game Menu", ""}) {
+    game->Key("Escape");
+    EXPECT_EQ(Menu(), menu);
+  }
+  game->Tap("MapView_Button");
+  game->WaitUntil("the map view", [] { return Hub::CameraScript->MapViewStatus == "Reached"; });
+  EXPECT_THAT(game->Texts(), testing::Contains(testing::EndsWith(" turns remaining.")));
+  game->Key("Escape");
+  EXPECT_FALSE(Hub::GameScript->mapView);
+  EXPECT_TRUE(game->CanTap("InGameMenu_Button"));
+}
+
+TEST_F(InputTest, EscapeOpensNothingDuringTheIntroOrAFade) {
+  game = std::make_unique<Driver>();
+  for (int second = 0; second < 7; ++second) {
+    game->Wait(1);
+    game->Key("Escape");
+    ASSERT_EQ(Menu(), "");
+  }
+  WaitForMenu(*game, "Main Menu");
+  TapAll(*game, {"Campaign_Button", "Level001"});
+  game->Key("Escape");
+  EXPECT_EQ(Menu(), "Campaign Menu");
+}
+
+TEST_F(InputTest, TheFirstControllerInputOnlyLightsTheDefaultButton) {
+  Launch();
+  WakeController();
+  EXPECT_EQ(Menu(), "Main Menu");
+  EXPECT_TRUE(Require<Button_script>("Campaign_Button")->MyGlow);
+
+  Flick("Vertical", -1);
+  Flick("Vertical", -1);
+  EXPECT_FALSE(Require<Button_script>("Campaign_Button")->MyGlow);
+  game->Key("Fire1");
+  EXPECT_EQ(Menu(), "Achievements Menu1");
+  game->Key("Fire2");
+  EXPECT_EQ(Lit(), "Achievements_Button");
+}
+
+TEST_F(InputTest, AHeldStickRepeatsAndGoesDownRatherThanSideways) {
+  Launch();
+  WakeController();
+  game->SetAxis("Vertical", -1);
+  EXPECT_EQ(Lit(), "CreateMap_Button");
+  game->SetAxis("Horizontal", 1);
+  game->Wait(0.2f);
+  EXPECT_EQ(Lit(), "CreateMap_Button");
+  game->Wait(0.2f);
+  EXPECT_EQ(Lit(), "Achievements_Button");
+}
+
+TEST_F(InputTest, TheGlowLeavesALevelButtonThatTheStageHides) {
+  Launch();
+  WakeController();
+  game->Key("Fire1");
+  Hub::CampaignScript->CurrentCampaignStage = 3;
+  Hub::CampaignScript->RefreshCampaignMenu(true);
+  game->Frames(1);
+  EXPECT_TRUE(game->CanTap(Lit()));
+}
+
+TEST_F(InputTest, TheStickReachesEveryButtonOfEveryMenu) {
+  for (const bool landscape : {false, true}) {
+    Launch({.landscape = landscape});
+    WakeController();
+    for (const Object* menu : Require("Menu").Children()) {
+      const std::string name = menu->Name().substr(0, menu->Name().find(" ("));
+      // That one needs a level, and realm menus are opened by their own buttons.
+      if (name == "GameFinishedMenu" || !menu->Get<MenuGO_script>()) continue;
+      SCOPED_TRACE(name);
+      Hub::GameScript->GameMode = kSandbox;
+      Hub::CameraScript->HideMenuSwitchButtons();
+      Hub::MenuScript->ShowMenu(name);
+      game->Frames(1);
+      EXPECT_THAT(ReachableByStick(), testing::IsSupersetOf(game->Buttons()));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hearthmere
