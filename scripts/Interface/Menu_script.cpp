@@ -158,8 +158,6 @@ void Menu_script::CloseAllMenusAndInfoScroll() {
 
 void Menu_script::Continue() {
   HideMenu();
-  // Left standing, it would make the back key reopen the menu's history in the running game.
-  hasBackButton = false;
   CameraScript->ShowUIElements();
   CameraScript->ZoomToDefault();
   CardHolderScript->Show();
