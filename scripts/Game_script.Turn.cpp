@@ -47,16 +47,15 @@ Routine Game_script::NextTurnCoroutine() {
 
 /// Does at once what the running turn and the card slots have left to do.
 void Game_script::SettleTurn() {
-  CardHolderScript->FinishDraws();
-  if (turnDone) {
-    // The last turn's verdict may still have been waiting for those draws.
-    if (gameInProgress && !gameOver) CardHolderScript->GameOverDetection();
-    return;
+  if (!turnDone) {
+    StopRoutine("NextTurnCoroutine");
+    if (productionDue_) Produce();
+    if (TutorialIsDue()) QueueDueTutorial();
+    CloseTurn();
   }
-  StopRoutine("NextTurnCoroutine");
-  if (productionDue_) Produce();
-  if (TutorialIsDue()) QueueDueTutorial();
-  CloseTurn();
+  CardHolderScript->FinishDraws();
+  // A redraw from the bible would judge its card only a frame later.
+  if (gameInProgress && !gameOver) CardHolderScript->GameOverDetection();
 }
 
 void Game_script::StopTurns() {
