@@ -1,4 +1,5 @@
 // Buying a building: the warning before it, the payment, and what the building brings.
+#include "scripts/Interface/Menu_script.h"
 #include "scripts/Board/GameMarkerTile_script.h"
 #include "scripts/Board/GameMarker_script.h"
 #include "scripts/Economy/Building_script.h"
@@ -7,7 +8,6 @@
 #include "scripts/Economy/ShopPriceTag_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
-#include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
@@ -75,7 +75,8 @@ void Consecrate(int tile) {
   Hub::InventoryAndStatistics->AddToInventory(good::kFaith, kChurchFaith, true);
   Hub::AchievementManager->UnlockAchievement("ChurchI");
   // This one counts games with a church.
-  if (std::exchange(Hub::GameScript->churchThisGame, 1) == 0) Hub::AchievementManager->AddToProgress("ChurchII", 1);
+  if (std::exchange(Hub::GameScript->churchThisGame, 1) == 0)
+    Hub::AchievementManager->AddToProgress("ChurchII", 1);
 }
 
 void OpenStorehouse() {
@@ -83,10 +84,12 @@ void OpenStorehouse() {
   Hub::InventoryMenuScript->RefreshAll();
   Hub::AchievementManager->UnlockAchievement("Storehouse");
   Hub::MessageToPlayerSystem->ShowMessageForSeconds(
-      "Storage capacity for all resources increased by 500!_Lagerkapazität für alle Ressourcen um 500 erhöht!", 3);
+      "Storage capacity for all resources increased by 500!_Lagerkapazität für alle Ressourcen um 500 "
+      "erhöht!",
+      3);
 }
 
-void MakeRoomFor(const std::string& good) {
+void MakeStoreRoomFor(const std::string& good) {
   Hub::InventoryAndStatistics->StorageCapacity[Hub::FindIconInt(good)] += kProducerStorage;
   Hub::InventoryMenuScript->RefreshOnePlate(good);
 }
@@ -117,11 +120,12 @@ void Menu_script::SetUpBuilding(const std::string& Type) {
   } else if (Type == building::kStorehouse) {
     OpenStorehouse();
   } else if (!InfoPanel_script::CostsOf(Type).empty()) {
-    MakeRoomFor(Building_script::ProductOf(Type));
+    MakeStoreRoomFor(Building_script::ProductOf(Type));
   }
 
   if (const LevelInfo_script& level = Game_script::LoadedInfo(); level.TargetType == "Inventory Count") {
-    InGameLevelTarget->PositionTinyMarker(static_cast<float>(InventoryAndStatistics->GetStorageMax(level.TargetItem)));
+    InGameLevelTarget->PositionTinyMarker(
+        static_cast<float>(InventoryAndStatistics->GetStorageMax(level.TargetItem)));
   }
   GameMarkerScript->buildingSelectionShown = false;
   UnMarkMarkedObject();
@@ -132,7 +136,8 @@ void Menu_script::SetUpBuilding(const std::string& Type) {
 void Menu_script::SetCropTypeTo(const std::string& Type) {
   Log("setting crop type to {}", Type);
   const char* farm = Type == good::kWheat ? building::kWheatFarm : building::kPotatoFarm;
-  MarkedTile->Self().Child(1).Child(0).Child(0).Sprite().sprite = BuildingSprites[FindBuildingSpriteInt(farm)];
+  MarkedTile->Self().Child(1).Child(0).Child(0).Sprite().sprite =
+      BuildingSprites[FindBuildingSpriteInt(farm)];
   GameMarkerScript->ChooseTiles();
 }
 

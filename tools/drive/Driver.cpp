@@ -57,7 +57,8 @@ List<const TextMesh*> TextsInView(const Scene& scene) {
   for (const Scene::Visual& visual : scene.visuals) {
     const TextMesh* text = visual.text.Get();
     if (!text || !text->enabled || text->color.a <= 0 || !BeforeCamera(text->Self())) continue;
-    if (!text->Layout().glyphs.empty() && OnScreen(text->Self(), text->Layout().extent).Overlaps(ScreenRect())) {
+    if (!text->Layout().glyphs.empty() &&
+        OnScreen(text->Self(), text->Layout().extent).Overlaps(ScreenRect())) {
       texts.push_back(text);
     }
   }
@@ -67,7 +68,8 @@ List<const TextMesh*> TextsInView(const Scene& scene) {
 bool IsCramped(const TextMesh& text, FontMetrics& fonts) {
   const TextLayout& layout = text.Layout();
   const Rect place = OnScreen(text.Self(), layout.extent);
-  return layout.shrink < kLeastShrink || !ScreenRect().Contains(place.min + 1.0f) || !ScreenRect().Contains(place.max - 1.0f) ||
+  return layout.shrink < kLeastShrink || !ScreenRect().Contains(place.min + 1.0f) ||
+         !ScreenRect().Contains(place.max - 1.0f) ||
          std::ranges::any_of(layout.glyphs, [&](const Glyph& glyph) { return !fonts.Has(glyph.character); });
 }
 
@@ -89,7 +91,8 @@ struct Driver::Run {
     for (Object* object : named) {
       if (driver.Reach(*object)) return *object;
     }
-    throw DriveError(fmt::format(fmt::runtime(named.empty() ? "nothing is named \"{}\"" : "cannot reach \"{}\""), name));
+    throw DriveError(
+        fmt::format(fmt::runtime(named.empty() ? "nothing is named \"{}\"" : "cannot reach \"{}\""), name));
   }
 
   std::unique_ptr<Store> store;
@@ -190,7 +193,8 @@ void Driver::PanTo(int column, int row) {
     DragBoard(screen.Centre() + *place * screen.Size(), glm::clamp(screen.Centre() - before, -reach, reach));
     if (glm::distance(before, ScreenPoint(tile)) < 1) break;
   }
-  if (!screen.Contains(ScreenPoint(tile))) throw DriveError(fmt::format("cannot bring tile {} {} into view", column, row));
+  if (!screen.Contains(ScreenPoint(tile)))
+    throw DriveError(fmt::format("cannot bring tile {} {} into view", column, row));
 }
 
 void Driver::DragBoard(Vec2 from, Vec2 by) {
@@ -245,7 +249,7 @@ std::optional<Vec2> Driver::Reach(Object& object) const {
   const Rect whole = OnScreen(object, collider->Extent());
   if (!whole.Overlaps(ScreenRect())) return std::nullopt;
   const Rect seen{glm::max(whole.min, Vec2(0)), glm::min(whole.max, ScreenRect().max)};
-  for (const Vec2 share : kTriedPlaces) {
+  for (const Vec2& share : kTriedPlaces) {
     const Vec2 point = seen.Centre() + share * seen.Size();
     if (engine().scene.Pick(point).Get() == &object) return point;
   }
@@ -253,7 +257,8 @@ std::optional<Vec2> Driver::Reach(Object& object) const {
 }
 
 bool Driver::CanTap(std::string_view name) const {
-  return std::ranges::any_of(engine().scene.FindAllWithName(name), [&](Object* object) { return Reach(*object).has_value(); });
+  return std::ranges::any_of(engine().scene.FindAllWithName(name),
+                             [&](Object* object) { return Reach(*object).has_value(); });
 }
 
 List<std::string> Driver::Buttons() const {
@@ -287,7 +292,8 @@ List<std::string> Driver::Cramped() const {
 const List<std::string>& Driver::Errors() const { return engine().Errors(); }
 
 bool Driver::Logged(std::string_view beginning) const {
-  return std::ranges::any_of(run_->host.log, [&](const std::string& line) { return line.starts_with(beginning); });
+  return std::ranges::any_of(run_->host.log,
+                             [&](const std::string& line) { return line.starts_with(beginning); });
 }
 
 const List<std::string>& Driver::Links() const { return run_->host.links; }
