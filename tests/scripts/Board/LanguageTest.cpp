@@ -1,0 +1,164 @@
+// Bilingual texts, the Korean table and the word tables.
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "scripts/Board/Korean_script.h"
+#include "scripts/Board/Language_script.h"
+#include "scripts/Board/Translator_script.h"
+#include "scripts/Game_script.h"
+#include "tests/support/GameTest.h"
+
+namespace hearthmere {
+namespace {
+
+namespace fs = std::filesystem;
+using Hub = Global_script;
+using testing::IsEmpty;
+
+const fs::path kAssets = fs::path(HEARTHMERE_SOURCE) / "assets";
+
+/// The paths by which the data files of a folder under assets are loaded.
+List<std::string> DataFilesIn(const std::string& folder) {
+  List<std::string> paths;
+  for (const fs::path file : fs::recursive_directory_iterator(kAssets / folder)) {
+    if (file.extension() == ".yaml") paths.push_back(file.lexically_relative(kAssets).replace_extension());
+  }
+  return paths;
+}
+
+/// The string literals of a source file; those that stand side by side count as one.
+List<std::string> LiteralsOf(const fs::path& file) {
+  static const std::regex kCommentOrLiteral(R"re(//.*|#include.*|'\\?.'|"((?:[^"\\]|\\.)*)"|\S)re");
+  static const std::regex kLineBreak(R"(\\n)");
+  List<std::string> literals;
+  bool continued = false;
+  std::ifstream source(file);
+  for (std::string line; std::getline(source, line);) {
+    if (!continued && line.find('"') == std::string::npos) continue;
+    for (std::sregex_iterator token(line.begin(), line.end(), kCommentOrLiteral), end; token != end; ++token) {
+      const auto& literal = (*token)[1];
+      if (literal.matched && !continued) literals.emplace_back();
+      if (literal.matched) literals.back() += std::regex_replace(literal.str(), kLineBreak, "\n");
+      continued = literal.matched;
+    }
+  }
+  return literals;
+}
+
+class LanguageTest : public GameTest {
+ protected:
+  /// Notes the text if it is bilingual and has no Korean. Names of buttons and classes hold a "_" too.
+  void Check(const std::string& text) {
+    const std::size_t joint = text.rfind('_');
+    if (joint == std::string::npos || joint == 0) return;
+    const std::string_view tail = std::string_view(text).substr(joint + 1);
+    if (tail.starts_with("Button") || tail.starts_with("script")) return;
+    ++checked;
+    if (!Hub::LanguageScript->KoreanScript->Knows(text.substr(0, joint))) missing.insert(text);
+  }
+  void Check(const Node& node) {
+    Check(node.key);
+    if (node.key != "name") Check(node.scalar);
+    for (const Node& item : node.items) Check(item);
+  }
+
+  int checked = 0;
+  std::set<std::string> missing;
+};
+
+TEST_F(LanguageTest, CutsATextAtItsLastJoint) {
+  Launch();
+  const struct {
+    const char *text, *language, *expected;
+  } kCases[] = {
+      {"Tap to start_Tippe zum Starten", "EN", "Tap to start"},
+      {"Tap to start_Tippe zum Starten", "DE", "Tippe zum Starten"},
+      {"Tap to start_Tippe zum Starten", "KO", "시작하려면 탭하세요"},
+      {"Tap to start_Tippe zum Starten", "FR", "시작하려면 탭하세요"},
+      {"a_b_c", "EN", "a_b"},
+      {"a_b_c", "DE", "c"},
+      {"a_", "DE", ""},
+      {"Tap to start", "KO", "Tap to start"},
+      {"now consume_konsumieren jetzt", "KO", ""},
+      {"tap to start _x", "KO", "_tap to start "},
+  };
+  for (const auto& [text, language, expected] : kCases) {
+    EXPECT_EQ(Game_script::LanguageCutout(text, language), expected) << text << " in " << language;
+  }
+  EXPECT_TRUE(game->Logged("koreanscript -> tap to start "));
+}
+
+TEST_F(LanguageTest, TheWordTablesFollowTheLanguage) {
+  const struct {
+    const char* language;
+    std::string (*table)(const std::string&);
+    const char *word, *expected;
+  } kCases[] = {
+      {"EN", Hub::Translate, "Dragon", "Dragon"},
+      {"DE", Hub::Translate, "Dragon", ""},
+      {"DE", Hub::Translate, "Apple", "Apfel"},
+      {"DE", Hub::Translate, "Apple Pie", "Apfelkuchen"},
+      {"EN", Hub::GetPluralString, "Mine", "Mines"},
+      {"DE", Hub::GetPluralString, "Mine", "Minen"},
+      {"EN", Hub::GetPluralString, "Sägewerk", "Sägewerke"},
+      {"EN", Hub::GetPluralString, "Dragon", "*no plural*"},
+      {"DE", Hub::AccusativePlural, "Gold", "Gold"},
+      {"KO", Hub::AccusativePlural, "Gold", "gold"},
+      {"DE", Hub::AccusativePlural, "Ei", "Eiern"},
+      {"DE", Hub::AccusativePlural, "Dragon", "no accusative plural"},
+  };
+  for (const auto& [language, table, word, expected] : kCases) {
+    Hub::MyLanguage = language;
+    EXPECT_EQ(table(word), expected) << word << " in " << language;
+  }
+}
+
+TEST_F(LanguageTest, ALabelAndItsShadowAreTranslated) {
+  Launch({.language = "DE"});
+  for (const auto& [name, expected] : {std::pair{"Label", "Schließen"}, {"Pfusch", "\nSchließen"}}) {
+    Object &label = NewObject(name), &shadow = NewObject("Shadow");
+    label.Add<TextMesh>().text = "Close_Schließen";
+    label.Add<Translator_script>();
+    shadow.Add<TextMesh>();
+    shadow.SetParent(label);
+    game->Frames(1);
+    EXPECT_EQ(label.Text().text, expected);
+    EXPECT_EQ(shadow.Text().text, expected);
+  }
+}
+
+TEST_F(LanguageTest, EveryBilingualTextOfTheContentHasItsKorean) {
+  Launch({.language = "KO"});
+  for (const char* folder : {"art", "levels", "scenes", "templates", "texts"}) {
+    for (const std::string& path : DataFilesIn(folder)) Check(Resources::LoadData(path));
+  }
+  EXPECT_GT(checked, 200);
+  EXPECT_THAT(missing, IsEmpty());
+  EXPECT_FALSE(game->Logged("koreanscript"));
+}
+
+TEST_F(LanguageTest, EveryBilingualLiteralOfTheScriptsHasItsKorean) {
+  Launch();
+  for (const fs::path file : fs::recursive_directory_iterator(fs::path(HEARTHMERE_SOURCE) / "scripts")) {
+    if (file.extension() != ".cpp" && file.extension() != ".h") continue;
+    for (const std::string& literal : LiteralsOf(file)) Check(literal);
+  }
+  EXPECT_GT(checked, 50);
+  EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(LanguageTest, EveryKoreanTableIsListedAndNoKeyStandsTwice) {
+  Launch();
+  const auto listed = Resources::LoadData("texts/korean-index").As<List<std::string>>();
+  EXPECT_THAT(listed, testing::IsSupersetOf(DataFilesIn("texts/korean")));
+  std::set<std::string> keys;
+  for (const std::string& table : listed) {
+    for (const Node& row : Resources::LoadData(table).items) {
+      EXPECT_TRUE(keys.insert(row.key).second) << '"' << row.key << "\" stands again in " << table;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hearthmere

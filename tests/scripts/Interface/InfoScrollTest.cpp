@@ -1,0 +1,255 @@
+// The info scroll with its queue, its catalogue and the glossary.
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Glossary_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Levels/Level_script.h"
+#include "scripts/Levels/RewardsManager_script.h"
+#include "tests/support/GameTest.h"
+
+namespace hearthmere {
+namespace {
+
+using Hub = Global_script;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr char kClose[] = "09 Close_Button";
+constexpr char kQuestion[] = "10 DoNotShowAgain_Button";
+
+class InfoScrollTest : public GameTest {
+ protected:
+  static ScrollsManager_script& Queue() { return *Hub::ScrollsManager; }
+  static InfoScroll_script& Scroll() { return *Queue().InfoScroll; }
+  static std::string Plain(Ref<TextMesh> mesh) { return StripMarkup(mesh->text); }
+  static int Edges() {
+    return static_cast<int>(std::ranges::count_if(Scroll().QueueIndicator->Children(), &Object::ActiveSelf));
+  }
+  static List<std::string> TopFive() {
+    List<std::string> rows;
+    for (Object* row : Scroll().Self().Child("HighscoreDisplay").Children()) rows.push_back(row->Text().text);
+    return rows;
+  }
+  static void Open(const std::string& key, int option = kPlainScroll) {
+    Scroll().SetByString(key, option);
+    Scroll().Show();
+  }
+  /// From a sandbox game to the glossary's categories.
+  void OpenGlossary() {
+    EnterSandbox(0);
+    game->Tap("InGameMenu_Button");
+    game->Tap("Glossary Menu");
+    EXPECT_EQ(Scroll().ENTitle, "Glossary");
+    game->Tap(kClose);
+  }
+};
+
+TEST_F(InfoScrollTest, QueuedScrollsComeInTheirOrderEachWithItsOwnQuestion) {
+  Launch();
+  Queue().QueueTutorialMessage("Basics", kDismissibleScroll);
+  Queue().QueueTutorialMessage("Forest", kPlainScroll);
+  Queue().QueueTutorialMessage("Treasury", kDismissibleScroll);
+  for (int waiting = 2; const char* key : {"Basics", "Forest", "Treasury"}) {
+    EXPECT_EQ(Scroll().ENTitle, key);
+    EXPECT_EQ(Edges(), waiting);
+    EXPECT_EQ(game->CanTap(kQuestion), waiting != 1) << key;
+    game->Tap(kClose);
+    --waiting;
+  }
+  EXPECT_FALSE(Scroll().shown);
+  EXPECT_FALSE(game->CanTap(kClose));
+
+  Queue().ShowAllScrolls();
+  EXPECT_EQ(Edges(), 5);
+  Queue().ClearAllMessages();
+  EXPECT_FALSE(Scroll().shown);
+  EXPECT_EQ(Edges(), 0);
+}
+
+TEST_F(InfoScrollTest, ADismissedScrollStaysAwayAfterARestartUnlessItIsAskedFor) {
+  Launch({.onDisk = true});
+  Queue().QueueTutorialMessage("Basics", kDismissibleScroll);
+  Queue().QueueTutorialMessage("Faith", kDismissibleScroll);
+  for (const char* button : {kQuestion, kClose, kQuestion, kQuestion, kClose}) game->Tap(button);
+
+  Launch({.onDisk = true});
+  EXPECT_THAT(Queue().DoNotShowAgainList, ElementsAre("Basics"));
+  EXPECT_THAT(Queue().ShownList, ElementsAre("Basics", "Faith"));
+  Queue().QueueTutorialMessage("Basics", kDismissibleScroll);
+  EXPECT_FALSE(Scroll().shown);
+  Queue().QueueTutorialMessage("Basics", kPlainScroll);
+  EXPECT_TRUE(Scroll().shown);
+}
+
+TEST_F(InfoScrollTest, AnEntryBringsItsOwnOverlaysAndNoneOfTheLast) {
+  Launch({.language = "DE"});
+  Open("Apple Orchard");
+  EXPECT_TRUE(Scroll().Forest->ActiveSelf());
+  for (Object* tree : Scroll().Forest->Children()) EXPECT_EQ(tree->Sprite().sprite, Hub::TreeSprites.back());
+  Open("Forest");
+  for (Object* tree : Scroll().Forest->Children()) EXPECT_NE(tree->Sprite().sprite, Hub::TreeSprites.back());
+  Open("Boat");
+  EXPECT_TRUE(Scroll().BoatSprite->enabled && Scroll().CardOutline->enabled);
+  EXPECT_EQ(Scroll().TypeText->text, "<color=blue>Bonuskarte<color=#007878ff> -suchender Konsument-</color></color>");
+  Open("Road (Bend)");
+  EXPECT_EQ(Plain(Scroll().TitleText), "Kurve");
+  EXPECT_THAT(Scroll().InfoText->text, HasSubstr("Kein Weg darf abgeschnitten werden."));
+  EXPECT_NE(InfoScroll_script::GetInfoText("Road Network"), Scroll().InfoText->text);
+  Open("PuzzleStage1");
+  EXPECT_TRUE(Scroll().gameStartScreen);
+
+  // The type line of the last scroll was still blinking.
+  for (const char* unknown : {"Dragon", "Credits", "HighscoreList"}) {
+    Open(unknown);
+    game->Wait(0.8f);
+    EXPECT_EQ(Scroll().ENTitle, unknown);
+    EXPECT_EQ(Scroll().TitleText->text + Scroll().TypeText->text + Scroll().InfoText->text, "");
+    EXPECT_FALSE(Scroll().Icon->sprite || Scroll().CardOutline->enabled || Scroll().BoatSprite->enabled ||
+                 Scroll().Forest->ActiveSelf() || Scroll().gameStartScreen);
+  }
+}
+
+TEST_F(InfoScrollTest, TheMagnifierEnlargesAndRestoresTheScroll) {
+  Launch();
+  Open("Basics");
+  const float width = Scroll().Self().Scale().x;
+  game->Tap("ScrollMagnify_Button");
+  EXPECT_NEAR(Scroll().Self().Scale().x, width * 1.2f, 0.001f);
+  EXPECT_THAT(game->Cramped(), IsEmpty());
+  game->Tap("ScrollMagnify_Button");
+  EXPECT_NEAR(Scroll().Self().Scale().x, width, 0.001f);
+}
+
+TEST_F(InfoScrollTest, TheNewestScoreBlinksButNeverIntoTheNextList) {
+  Launch();
+  Level_script &first = *Hub::GameScript->LevelList[0], &second = *Hub::GameScript->LevelList[1];
+  first.LevelInfo->TargetType = target::kGain;
+  first.HighscoreList = {30, 20, 10, 0, 0};
+  first.NewestScoreInt = 1;
+  Scroll().ShowHighscoreList(first);
+  EXPECT_THAT(TopFive(), ElementsAre("+30", "<color=green>+20</color>", "+10", "", ""));
+  game->Wait(0.5f);
+  EXPECT_THAT(TopFive(), ElementsAre("+30", "", "+10", "", ""));
+
+  second.LevelInfo->TargetType = target::kScore;
+  second.HighscoreList = {7, 5, 0, 0, 0};
+  Scroll().ShowHighscoreList(second);
+  game->Wait(2.5f);
+  EXPECT_THAT(TopFive(), ElementsAre("7", "5", "", "", ""));
+}
+
+TEST_F(InfoScrollTest, ThePointsOverviewDimsWhatTheLevelCannotMake) {
+  Launch();
+  EnterLevel(1);
+  Open("Points Overview");
+  const Object& table = Scroll().Self().Child("PointsOverview");
+  EXPECT_EQ(table.Child(good::kWood).Child(1).Text().text, "1");
+  EXPECT_EQ(table.Child(good::kJewellery).Child(1).Text().text, "");
+  EXPECT_FLOAT_EQ(table.Child(good::kJewellery).Child(0).Sprite().color.a, 0.05f);
+}
+
+TEST_F(InfoScrollTest, ARewardIsToldInTheWordsOfEachLanguage) {
+  const struct {
+    const char* language;
+    int reward;
+    const char *typeLine, *body;
+  } kCases[] = {
+      {"EN", 7, "32 achievements unlocked", "From now on you will start every game with one\nadditional free card Bridge."},
+      {"DE", 6, "28 Erfolge erzielt", "Ab sofort startest du jedes Spiel mit zehn zusätz-\nlichen Start-Resourcen Waldbeeren."},
+      {"KO", 15, "64개 업적이 잠금 해제 되었습니다", "지금부터 당신은 모든 게임을 열 개의 추가 \n사과 파이와/과 함께 하게 됩니다."},
+      {"EN", 18, "Campaign finished", "From now on you will start every game with two\nadditional free cards T-Junction. Congratulations!"},
+  };
+  Launch();
+  for (const auto& [language, reward, typeLine, body] : kCases) {
+    Hub::MyLanguage = language;
+    Hub::RewardsManager->UnlockReward(reward);
+    EXPECT_EQ(Plain(Scroll().TypeText), typeLine);
+    EXPECT_EQ(Plain(Scroll().InfoText), body);
+    EXPECT_EQ(Scroll().Icon->sprite->name, reward == RewardsManager_script::kBonusReward ? "Gift2" : "Gift");
+  }
+  Open("Reward");
+  EXPECT_EQ(Scroll().InfoText->text, "");
+}
+
+TEST_F(InfoScrollTest, TheCreditsEndInTheMainMenuByButtonOrByKey) {
+  for (const bool byKey : {false, true}) {
+    Launch();
+    Hub::MenuScript->ShowCredits();
+    game->WaitUntil("the credits", [] { return Scroll().shown; });
+    for (int page = 0; page < 6; ++page) game->Tap(kClose);
+    EXPECT_THAT(game->Texts(), Contains("Thank You"));
+    byKey ? game->Key("Escape") : game->Tap("ExitCredits_Button");
+    game->WaitUntil("the main menu", [&] { return game->CanTap("Campaign_Button"); });
+    EXPECT_FALSE(Scroll().shown);
+  }
+}
+
+TEST_F(InfoScrollTest, TheGlossaryPagesThroughACategoryAndLeadsBack) {
+  Launch();
+  OpenGlossary();
+  game->Tap("Consumables Glossary");
+  EXPECT_FALSE(game->CanTap(kClose));
+  List<std::string> pages{Scroll().ENTitle};
+  EXPECT_FALSE(game->CanTap("PreviousMenu_Button"));
+  while (game->CanTap("NextMenu_Button") && pages.Count() < 10) {
+    game->Tap("NextMenu_Button");
+    pages.push_back(Scroll().ENTitle);
+    EXPECT_TRUE(game->CanTap("PreviousMenu_Button"));
+  }
+  EXPECT_THAT(pages, ElementsAre("Potato", "Fish", "Lobster", "Jam", "Bread", "Apple Pie"));
+
+  Hub::Glossar->NextItem();
+  EXPECT_EQ(Scroll().ENTitle, "Potato");
+  Hub::Glossar->PreviousItem();
+  EXPECT_EQ(Scroll().ENTitle, "Apple Pie");
+
+  game->Key("Escape");
+  EXPECT_FALSE(Scroll().shown);
+  EXPECT_EQ(Hub::MenuScript->OpenMenuString, "Glossary Menu");
+}
+
+class EveryScrollTest : public InfoScrollTest, public testing::WithParamInterface<std::tuple<std::string, bool>> {
+ protected:
+  void ExpectReadable(const std::string& what) {
+    EXPECT_THAT(game->Cramped(), IsEmpty()) << what;
+    EXPECT_THAT(game->Texts(), Each(Not(testing::ContainsRegex("_|[<>]|plural")))) << what;
+  }
+};
+
+TEST_P(EveryScrollTest, IsCompleteAndFitsItsPaper) {
+  const auto& [language, landscape] = GetParam();
+  Launch({.landscape = landscape, .language = language});
+  OpenGlossary();
+  ExpectReadable("the categories");
+
+  for (const Node& category : Resources::LoadData("texts/glossary").items) {
+    Hub::Glossar->ShowGlossar(category.key);
+    for (const Node& key : category.items) {
+      EXPECT_EQ(Scroll().ENTitle, key.scalar);
+      EXPECT_TRUE(Scroll().Icon->sprite && !Plain(Scroll().TitleText).empty() && !Plain(Scroll().InfoText).empty()) << key.scalar;
+      Hub::Glossar->NextItem();
+    }
+  }
+  for (const Node& entry : Resources::LoadData("texts/scrolls")["scrolls"].items) {
+    Open(entry.key, kDismissibleScroll);
+    ExpectReadable(entry.key);
+  }
+  for (int page = 0; page < 7; ++page) {
+    Open(fmt::format("Credits{}", page));
+    ExpectReadable("the credits");
+  }
+  for (int reward = 0; reward <= RewardsManager_script::kBonusReward; ++reward) {
+    Hub::RewardsManager->UnlockReward(reward);
+    ExpectReadable("a reward");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScrollTest, testing::Combine(testing::Values("EN", "DE", "KO"), testing::Bool()));
+
+}  // namespace
+}  // namespace hearthmere
