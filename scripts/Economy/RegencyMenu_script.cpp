@@ -26,11 +26,13 @@ struct ConsumerGroup {
   Color color;
 };
 
-const ConsumerGroup ProducingConsumers{{building::kWoodcutter, building::kStonemason, building::kWell}, {0, 0, 1}};
+const ConsumerGroup ProducingConsumers{{building::kWoodcutter, building::kStonemason, building::kWell},
+                                       {0, 0, 1}};
 const ConsumerGroup FarmBuildings{{building::kPotatoFarm, building::kWheatFarm}, {0, 1, 0}};
-const ConsumerGroup ProcessingConsumers{{building::kSawmill, building::kJamKitchen, building::kWeaver, building::kMill,
-                                         building::kBakery, building::kConfectionery, building::kJeweller},
-                                        {1, 0, 0}};
+const ConsumerGroup ProcessingConsumers{
+    {building::kSawmill, building::kJamKitchen, building::kWeaver, building::kMill, building::kBakery,
+     building::kConfectionery, building::kJeweller},
+    {1, 0, 0}};
 const ConsumerGroup ForagingConsumers{{building::kFisherman, building::kGatherer, building::kProspector,
                                        building::kChickenFarm, ground::kBoat, building::kMine},
                                       {0, 1, 1}};
@@ -47,24 +49,18 @@ const std::map<std::string_view, List<const ConsumerGroup*>> kConsumers{
 };
 
 /// A sentence on a consumer {0} and a good {1}. Korean orders its words differently, so it is
-/// not put together from translated pieces.
-struct Sentence {
-  const char* bilingual;
-  const char* korean;
-};
-constexpr Sentence kChoose{"Choose consumer for {1}_Wähle Konsument für {1}", "{1} 소비자를 선택하세요"};
-constexpr Sentence kPaired{"{0} now consume {1}._{0} konsumieren jetzt {1}.", "{0}들은 지금 {1}를 소비하고 있음."};
-constexpr Sentence kReleased{"{0} no longer consume {1}._{0} konsumieren nicht länger {1}.",
-                             "{0}들은 더 이상 {1} 소비를 하지 않음."};
+/// translated as a whole.
+constexpr char kChoose[] = "Choose consumer for {1}_Wähle Konsument für {1}";
+constexpr char kPaired[] = "{0} now consume {1}._{0} konsumieren jetzt {1}.";
+constexpr char kReleased[] = "{0} no longer consume {1}._{0} konsumieren nicht länger {1}.";
 
-std::string Compose(const Sentence& sentence, const std::string& consumer, const std::string& good) {
+std::string Compose(const char* sentence, const std::string& consumer, const std::string& good) {
   const bool korean = Hub::MyLanguage != "EN" && Hub::MyLanguage != "DE";
   const auto word = [korean](const std::string& name) {
     if (name.empty()) return name;
     return korean ? Hub::LanguageScript->getString(name) : Hub::GetPluralString(Hub::Translate(name));
   };
-  const std::string pattern = korean ? sentence.korean : Hub::GameScript->LanguageCutout(sentence.bilingual, Hub::MyLanguage);
-  return fmt::format(fmt::runtime(pattern), word(consumer), word(good));
+  return fmt::format(fmt::runtime(Game_script::LanguageCutout(sentence)), word(consumer), word(good));
 }
 
 List<RegencyMenu_script::Entry> EntriesOf(Object& row) {
@@ -98,7 +94,8 @@ List<std::string> RegencyMenu_script::GetConsumersList(const std::string& ForGoo
   List<std::string> consumers;
   for (const ConsumerGroup* group : groups->second) {
     for (const std::string& kind : group->kinds) {
-      if (level.UnlockedBuildings.Contains(kind) || level.UnlockedShopCards.Contains(kind)) consumers.push_back(kind);
+      if (level.UnlockedBuildings.Contains(kind) || level.UnlockedShopCards.Contains(kind))
+        consumers.push_back(kind);
     }
   }
   return consumers;
@@ -109,7 +106,8 @@ bool RegencyMenu_script::Refuses(const std::string& consumer, const std::string&
 }
 
 Color RegencyMenu_script::BackgroundColorFor(const std::string& Consumer) {
-  for (const auto* group : {&ProducingConsumers, &FarmBuildings, &ProcessingConsumers, &ForagingConsumers, &OtherConsumers}) {
+  for (const auto* group :
+       {&ProducingConsumers, &FarmBuildings, &ProcessingConsumers, &ForagingConsumers, &OtherConsumers}) {
     if (group->kinds.Contains(Consumer)) return group->color;
   }
   return kBlack;
@@ -163,7 +161,9 @@ RegencyMenu_script::Entry RegencyMenu_script::FindEntryByString(const std::strin
   return nullptr;
 }
 
-void RegencyMenu_script::SetHeader(const std::string& text) { ConsumptionText->text = ConsumptionTextShadow->text = text; }
+void RegencyMenu_script::SetHeader(const std::string& text) {
+  ConsumptionText->text = ConsumptionTextShadow->text = text;
+}
 
 // ---- Pairing
 

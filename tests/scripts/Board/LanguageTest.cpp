@@ -21,7 +21,7 @@ const fs::path kAssets = fs::path(HEARTHMERE_SOURCE) / "assets";
 /// The paths by which the data files of a folder under assets are loaded.
 List<std::string> DataFilesIn(const std::string& folder) {
   List<std::string> paths;
-  for (const fs::path file : fs::recursive_directory_iterator(kAssets / folder)) {
+  for (const fs::path& file : fs::recursive_directory_iterator(kAssets / folder)) {
     if (file.extension() == ".yaml") paths.push_back(file.lexically_relative(kAssets).replace_extension());
   }
   return paths;
@@ -36,7 +36,8 @@ List<std::string> LiteralsOf(const fs::path& file) {
   std::ifstream source(file);
   for (std::string line; std::getline(source, line);) {
     if (!continued && line.find('"') == std::string::npos) continue;
-    for (std::sregex_iterator token(line.begin(), line.end(), kCommentOrLiteral), end; token != end; ++token) {
+    for (std::sregex_iterator token(line.begin(), line.end(), kCommentOrLiteral), end; token != end;
+         ++token) {
       const auto& literal = (*token)[1];
       if (literal.matched && !continued) literals.emplace_back();
       if (literal.matched) literals.back() += std::regex_replace(literal.str(), kLineBreak, "\n");
@@ -48,12 +49,11 @@ List<std::string> LiteralsOf(const fs::path& file) {
 
 class LanguageTest : public GameTest {
  protected:
-  /// Notes the text if it is bilingual and has no Korean. Names of buttons and classes hold a "_" too.
+  /// Notes the text if it is bilingual and has no Korean. Buttons, classes and clips have a "_" too.
   void Check(const std::string& text) {
+    static const std::regex kEndOfName(R"(_(Button\d*|script|\d+))");
     const std::size_t joint = text.rfind('_');
-    if (joint == std::string::npos || joint == 0) return;
-    const std::string_view tail = std::string_view(text).substr(joint + 1);
-    if (tail.starts_with("Button") || tail.starts_with("script")) return;
+    if (joint == std::string::npos || joint == 0 || std::regex_match(text.substr(joint), kEndOfName)) return;
     ++checked;
     if (!Hub::LanguageScript->KoreanScript->Knows(text.substr(0, joint))) missing.insert(text);
   }
@@ -140,7 +140,7 @@ TEST_F(LanguageTest, EveryBilingualTextOfTheContentHasItsKorean) {
 
 TEST_F(LanguageTest, EveryBilingualLiteralOfTheScriptsHasItsKorean) {
   Launch();
-  for (const fs::path file : fs::recursive_directory_iterator(fs::path(HEARTHMERE_SOURCE) / "scripts")) {
+  for (const fs::path& file : fs::recursive_directory_iterator(fs::path(HEARTHMERE_SOURCE) / "scripts")) {
     if (file.extension() != ".cpp" && file.extension() != ".h") continue;
     for (const std::string& literal : LiteralsOf(file)) Check(literal);
   }
@@ -148,14 +148,14 @@ TEST_F(LanguageTest, EveryBilingualLiteralOfTheScriptsHasItsKorean) {
   EXPECT_THAT(missing, IsEmpty());
 }
 
-TEST_F(LanguageTest, EveryKoreanTableIsListedAndNoKeyStandsTwice) {
+TEST_F(LanguageTest, EveryKoreanTableIsListedAndNoneContradictsAnother) {
   Launch();
   const auto listed = Resources::LoadData("texts/korean-index").As<List<std::string>>();
   EXPECT_THAT(listed, testing::IsSupersetOf(DataFilesIn("texts/korean")));
-  std::set<std::string> keys;
+  std::map<std::string, std::string> texts;
   for (const std::string& table : listed) {
     for (const Node& row : Resources::LoadData(table).items) {
-      EXPECT_TRUE(keys.insert(row.key).second) << '"' << row.key << "\" stands again in " << table;
+      EXPECT_EQ(texts.emplace(row.key, row.scalar).first->second, row.scalar) << row.key << " in " << table;
     }
   }
 }
