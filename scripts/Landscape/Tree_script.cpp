@@ -1,7 +1,6 @@
 // Dresses a tree and plays its small animations.
 #include "scripts/Landscape/Tree_script.h"
 
-#include "scripts/Board/Board_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
@@ -26,7 +25,7 @@ constexpr float kClearedDepth = -60;
 // on the screen and nothing lower, or a lumberjack would vanish in his forest.
 void Tree_script::Start() {
   const Ref<Object> parent = Self().Parent();
-  const bool onBoard = parent == BoardGO->Child(Board_script::kTreeLayer);
+  const bool onBoard = parent->Parent() == BoardGO;
   const float depth = onBoard ? NewYToZ(Self().XY(), "Worker")
                               : kDepthOnCard + kDepthPerRow * glm::dot(Normalized(Self().XY() - parent->XY()),
                                                                        GlobalVectorUp);
