@@ -43,9 +43,6 @@ void ReportToAchievements(AchievementManager_script& achievements, Campaign_scri
 REGISTER_COMPONENT(FinalStarDisplay_script);
 
 void FinalStarDisplay_script::Start() {
-  const Vec2 centre = (BottomLeftOfScreen->XY() + TopRightOfScreen->XY()) * 0.5f;
-  const Vec2 top = (TopLeftOfScreen->XY() + TopRightOfScreen->XY()) * 0.5f;
-  Self().SetPosition((centre + top) * 0.5f, depth::kMenu);
   for (int i = 0; i <= kScepterChild; ++i) StarSprites.push_back(Self().Child(i).Sprite());
   ScoreThing = Self().Child(kScoreChild);
   Clear();
@@ -82,6 +79,10 @@ void FinalStarDisplay_script::ShowScore(const std::string& text) {
 }
 
 void FinalStarDisplay_script::DoTheUnlockAnimation() {
+  // Placed only now, since the screen's corners are not laid out yet when the scene starts.
+  const Vec2 centre = (BottomLeftOfScreen->XY() + TopRightOfScreen->XY()) * 0.5f;
+  const Vec2 top = (TopLeftOfScreen->XY() + TopRightOfScreen->XY()) * 0.5f;
+  Self().SetPosition((centre + top) * 0.5f, depth::kMenu);
   StartRoutine("AnimationCoroutine", AnimationCoroutine());
 }
 

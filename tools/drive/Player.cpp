@@ -12,6 +12,7 @@
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
+#include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {
@@ -38,6 +39,7 @@ bool TableIsStill() {
   const CardHolder_script& holder = *Hub::CardHolderScript;
   return Hub::GameScript->turnDone && !Hub::CameraScript->focusing && !holder.DrawsPending() &&
          !holder.IsRunning("GameOverDetectionCoroutine") && !ScrollIsComing() &&
+         !Hub::InGameLevelTarget->IsRunning("SlideInCoroutine") &&
          std::ranges::all_of(holder.AllCards, [](const auto& card) { return card && !card->returning; }) &&
          glm::distance(holder.Self().XY(), Hub::CameraScript->CardHolderShownPositionMarkerB->XY()) < 0.01f;
 }
