@@ -17,14 +17,14 @@ namespace {
 
 using Hub = Global_script;
 
+}  // namespace
+
 void Hold(const char* kind) {
   for (const auto& slot : Hub::CardHolderScript->CardHolder) {
     slot->MyCard->Self().Destroy();
     slot->SetCardInstant(kind);
   }
 }
-
-}  // namespace
 
 void BeginTurn(Driver& game) { MakeMove(game, AimlessStrategy().NextMove().value()); }
 

@@ -5,6 +5,8 @@
 
 namespace hearthmere {
 
+/// Hands the player three cards of that kind.
+void Hold(const char* kind);
 /// Takes the aimless player's next move and returns while its turn still runs.
 void BeginTurn(Driver& game);
 /// Lays a building lot at the castle's gate, which leaves no road end open on a map without bonus roads.

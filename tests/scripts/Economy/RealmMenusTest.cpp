@@ -1,0 +1,214 @@
+// The castle, treasury, regency and bible menus and the points overview, worked by taps.
+#include "scripts/Board/CardHolder_script.h"
+#include "scripts/Economy/BibleMenu_script.h"
+#include "scripts/Economy/FaithPointsPanel_script.h"
+#include "scripts/Economy/FaithPriceTag_script.h"
+#include "scripts/Economy/RegencyMenuEntry_script.h"
+#include "scripts/Economy/RegencyMenu_script.h"
+#include "scripts/Economy/ScorePanel_script.h"
+#include "scripts/Economy/ShopPriceTag_script.h"
+#include "scripts/Economy/Treasury_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/TileAndCard/Card_script.h"
+#include "tests/support/EconomyTest.h"
+#include "tests/support/Situations.h"
+#include "tools/drive/Player.h"
+
+namespace hearthmere {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class RealmMenusTest : public EconomyTest {
+ protected:
+  static Treasury_script& Treasury() { return *Hub::TreasuryScript; }
+  static RegencyMenu_script& Regency() { return *Hub::RegencyMenu; }
+
+  static int ShopSlot(const char* kind) { return Game_script::LoadedInfo().UnlockedShopCards.IndexOf(kind); }
+  void Take(int slot) {
+    Treasury().Fill();
+    MakeMove(*game, Placements(*Treasury().CardList[slot]).front());
+    PlayAimlessly(*game, 0);
+  }
+
+  void TapSlots(const List<std::string>& shown) {
+    for (const std::string& name : shown) game->Tap(Regency().FindEntryByString(name)->Self());
+  }
+
+  void OpenBible(int faith) {
+    Build(1, 1, "Church");
+    SetStock({{"Faith", faith}});
+    Hub::FaithPointsPanel->LoadScore();
+    game->Tap("BibleMenuButton");
+  }
+  void TapHeldCard(int holder) { game->Tap(Hub::CardHolderScript->AllCards[holder]->Self()); }
+};
+
+TEST_F(RealmMenusTest, EveryMenuHoldsItsFullLoadWithinReach) {
+  const Profile screens[]{{.language = "DE"},
+                          {.landscape = true, .language = "KO"},
+                          {.language = "KO", .width = 540, .height = 1200},
+                          {.landscape = true, .language = "DE", .width = 540, .height = 1200}};
+  for (const Profile& screen : screens) {
+    SCOPED_TRACE(fmt::format("{} high, landscape {}", screen.height, screen.landscape));
+    Begin(screen);
+    Build(1, 1, "Church");
+    SetStock({{"Wood", 1000}, {"Stone", 1000}, {"Planks", 10}, {"Wheat", 10}, {"Jam", 1000}, {"Cloth", 10}});
+    for (int i = 0; i < Treasury_script::kFreeSlots; ++i) {
+      Treasury().AddFreeCards(Game_script::LoadedInfo().UnlockedShopCards[i], 10);
+    }
+    const auto openNext = [this](const char* button, const char* menu) {
+      game->Tap(button);
+      game->Wait(0.5f);
+      EXPECT_EQ(Hub::MenuScript->OpenMenuString, menu);
+      EXPECT_THAT(game->Cramped(), IsEmpty()) << menu;
+      for (const std::string& text : game->Texts()) EXPECT_FALSE(text.starts_with('_')) << text;
+    };
+
+    openNext("CastleButtonInv", "CastleMenu");
+    openNext("NextMenu_Button", "TreasuryMenu");
+    const auto inReach = [this](const auto& piece) { return piece && game->Reach(piece->Self()); };
+    EXPECT_EQ(std::ranges::count_if(Treasury().CardList, inReach), 15 + 8);
+
+    openNext("NextMenu_Button", "RegencyMenu");
+    TapSlots({"Jam"});
+    EXPECT_EQ(Regency().BuildingsPrefabs[12]->MyBuilding, "Mine");
+    EXPECT_TRUE(std::ranges::all_of(Regency().BuildingsPrefabs, inReach));
+    EXPECT_TRUE(std::ranges::all_of(Regency().GoodsPrefabs, inReach));
+
+    openNext("NextMenu_Button", "BibleMenu");
+    openNext("BibleMenuButton", "");
+    EXPECT_FALSE(game->CanTap("NextMenu_Button"));
+  }
+}
+
+TEST_F(RealmMenusTest, ATreasuryPriceDoublesAndLocksItsCardWhenTooDear) {
+  Begin();
+  Build(1, 1, "Woodcutter");
+  SetStock({{"Wood", 69}});
+  const int meadow = ShopSlot("Meadow");
+  Take(meadow);
+  Take(meadow);
+  EXPECT_EQ(Stock("Wood"), 39);
+
+  game->Tap("TreasuryButton");
+  EXPECT_EQ(Treasury().PriceTagList[meadow]->TextC->text, "<color=red>40</color>");
+  EXPECT_FALSE(game->Reach(Treasury().CardList[meadow]->Self()));
+  EXPECT_THAT(Treasury().AllAvailableCards(), testing::AllOf(Contains("Forest"), Not(Contains("Meadow"))));
+  Books().AddToInventory("Wood", 1, false);
+  EXPECT_THAT(Treasury().AllAvailableCards(), Contains("Meadow"));
+}
+
+TEST_F(RealmMenusTest, FreeCardsCountDownAndTheRestMoveUp) {
+  Begin();
+  SetStock({});
+  for (const char* kind : {"Meadow", "Water", "Water"}) Treasury().AddFreeCards(kind, 1);
+  EXPECT_EQ(Treasury().FindPriceTagForFreeCard("Water")->FreeCardCounter->text, "x2");
+  Take(Treasury_script::kShopSlots);
+  Take(Treasury_script::kShopSlots);
+  EXPECT_THAT(Treasury().AllAvailableCards(), ElementsAre("Water"));
+  EXPECT_EQ(Treasury().PriceTagList[Treasury_script::kShopSlots]->FreeCardCounter->text, "x1");
+  EXPECT_EQ(Stock("Wood"), 0);
+}
+
+TEST_F(RealmMenusTest, TheRegencyPairsOneGoodWithOneConsumer) {
+  Begin();
+  game->Tap("CrownButton");
+  TapSlots({"Potato", "Sawmill"});
+  EXPECT_EQ(Message(), "Sawmills now consume potatoes.");
+  TapSlots({"Fish", "Bread", "Sawmill", "Apple Pie", "Mine"});
+  EXPECT_THAT(Regency().PairingListGood, ElementsAre("Bread", "Apple Pie"));
+  EXPECT_THAT(Regency().PairingListBuilding, ElementsAre("Sawmill", "Mine"));
+  EXPECT_FALSE(Regency().FindEntryByString("Potato")->isHighlighted);
+
+  TapSlots({"Jam", "Mine"});
+  EXPECT_EQ(Message(), "Mines cannot consume jam.");
+  EXPECT_EQ(Regency().Consuming("Mine"), "Apple Pie");
+  TapSlots({"Deselect"});
+  EXPECT_FALSE(Regency().ReadyForPairingGood);
+
+  TapSlots({"Bread"});
+  EXPECT_EQ(Message(), "Sawmills no longer consume bread.");
+  EXPECT_EQ(Regency().Consuming("Sawmill"), "");
+
+  TapSlots({"Lobster", "Lobster"});
+  EXPECT_TRUE(Hub::ScrollsManager->InfoScroll->shown);
+  EXPECT_EQ(Hub::ScrollsManager->InfoScroll->ENTitle, "Lobster");
+}
+
+TEST_F(RealmMenusTest, TheRegencySpeaksWholeKorean) {
+  Begin({.language = "KO"});
+  game->Tap("CrownButton");
+  const auto isKorean = testing::AllOf(Not(IsEmpty()), Not(testing::ContainsRegex("[A-Za-z_*]")));
+  for (const std::string& good : Game_script::LoadedInfo().UnlockedConsumables) {
+    for (const std::string& consumer : Regency().GetConsumersList(good)) {
+      TapSlots({good});
+      EXPECT_THAT(Regency().ConsumptionText->text, isKorean);
+      TapSlots({consumer});
+      EXPECT_THAT(Message(), isKorean);
+      TapSlots({RegencyMenu_script::Refuses(consumer, good) ? "Deselect" : good});
+      if (!RegencyMenu_script::Refuses(consumer, good)) {
+        EXPECT_THAT(Message(), isKorean);
+      }
+    }
+  }
+}
+
+TEST_F(RealmMenusTest, FaithBuysOneRedrawAtATime) {
+  Begin();
+  OpenBible(25);
+  const List<Ref<Card_script>> hand = Hub::CardHolderScript->AllCards;
+  TapHeldCard(0);
+  TapHeldCard(1);
+  EXPECT_EQ(Stock("Faith"), 15);
+  EXPECT_EQ(Hub::FaithPointsPanel->ScorePanelPlusText->text, "-10");
+  game->Wait(2);
+  EXPECT_FALSE(hand[0]);
+  EXPECT_TRUE(hand[1]);
+
+  TapHeldCard(0);
+  game->Wait(2);
+  for (const auto& card : Hub::CardHolderScript->AllCards) EXPECT_TRUE(card->MyFaithPriceTag->red);
+  TapHeldCard(2);
+  EXPECT_EQ(Stock("Faith"), 5);
+  EXPECT_EQ(Hub::FaithPointsPanel->ScoreText->text, "5");
+}
+
+TEST_F(RealmMenusTest, ClosingTheBibleDuringARedrawLeavesNoTagBehind) {
+  Begin();
+  OpenBible(30);
+  TapHeldCard(0);
+  game->Tap("BibleMenuButton");
+  game->Wait(2);
+  TapHeldCard(0);
+  EXPECT_EQ(Stock("Faith"), 20);
+  EXPECT_TRUE(Hub::BibleMenu->readyToDiscard);
+}
+
+TEST_F(RealmMenusTest, TheOverviewAddsUpTheLastTurnsPoints) {
+  Begin();
+  Hub::GameScript->GameMode = kCampaign;
+  Game_script::LoadedInfo().TargetType = target::kScore;
+  Hub::ScorePanel->Show();
+  Books().AddToInventory("Wood", 12, true);
+  Books().AddToInventory("Bread", 50, true);
+  Books().CallNextTurn();
+  game->Wait(1);
+  EXPECT_EQ(Hub::ScorePanel->ScoreText->text, "1,424");
+
+  game->Tap("ScorePanel");
+  EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"12*2", "=24", "50*28", "=1400", "0*12", "1424"}));
+  EXPECT_THAT(game->Cramped(), IsEmpty());
+  EXPECT_EQ(Message(), "");
+  game->Tap("Deselector");
+  EXPECT_THAT(game->Texts(), Not(Contains("12*2")));
+}
+
+}  // namespace
+}  // namespace hearthmere
