@@ -76,7 +76,9 @@ TEST_F(CameraTest, LeavingTheMapViewPansAndZoomsTogetherToAPlaceWithinTheBounds)
     EXPECT_TRUE(Arrived(View().FreeMenuIcons->Scale() / View().Cam->size, iconSize));
 
     View().ZoomInToDefaultOnTransform(View().BottomRightTile()->Self());
-    game->WaitUntil("either to arrive", [] { return View().Cam->size == View().DesiredZoom || Place() == View().DesiredPosition; });
+    game->WaitUntil("either to arrive", [] {
+      return View().Cam->size == View().DesiredZoom || Place() == View().DesiredPosition;
+    });
     EXPECT_FALSE(View().focusing);
     const Vec2 tile = View().Cam->WorldToScreen(View().BottomRightTile()->Self().XY());
     EXPECT_NEAR(tile.x, Screen::Width() - 2 * 96, 1);
@@ -95,7 +97,7 @@ TEST_F(CameraTest, AfterAResizeExactlyWhatWasShownIsShown) {
     const List<std::string> shown = InterfaceInView();
     const List<std::string> buttons = game->Buttons();
     const float fill = Hub::InGameLevelTarget->ProgressBar->Self().LocalScale().x;
-    for (const Vec2 size : {Vec2(810, 1440), Vec2(600, 960), Vec2(540, 960)}) {
+    for (const Vec2& size : {Vec2(810, 1440), Vec2(600, 960), Vec2(540, 960)}) {
       game->Resize(size.x, size.y);
       game->Frames(2);
       EXPECT_EQ(InterfaceInView(), shown);
