@@ -68,6 +68,11 @@ struct Moment {
   int level, turns;
   /// How long after the next card's placement the game is saved.
   int frames;
+
+  friend void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << fmt::format("{} {} turn {} frame {}", moment.campaign ? "level" : "map", moment.level,
+                        moment.turns, moment.frames);
+  }
 };
 
 class SavedMomentTest : public SavedGameTest, public testing::WithParamInterface<Moment> {};

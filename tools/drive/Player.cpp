@@ -25,6 +25,7 @@ constexpr int kPatienceInFrames = 9000;
 constexpr int kDragFrames = 60;
 /// A purchase can be held back by three warnings.
 constexpr int kConfirmTaps = 4;
+constexpr char kStartButton[] = "TapToStart_Button";
 
 const std::string& OpenMenu() { return Hub::MenuScript->OpenMenuString; }
 bool ScrollIsShown() { return Hub::ScrollsManager->InfoScroll->shown; }
@@ -62,8 +63,8 @@ bool AwaitMove(Driver& driver) {
       return false;
     } else if (ScrollIsShown()) {
       CloseScrolls(driver);
-    } else if (OpenMenu().starts_with("GameStartMenu")) {
-      driver.Tap("TapToStart_Button");
+    } else if (OpenMenu().starts_with("GameStartMenu") && driver.CanTap(kStartButton)) {
+      driver.Tap(kStartButton);
     } else if (!Hub::GameScript->gameInProgress) {
       driver.Frames(1);
     } else if (SomethingIsOpen()) {
