@@ -33,6 +33,12 @@ constexpr Overlay kOverlays[] = {
     {"level start", [](InfoScroll_script& scroll) { scroll.gameStartScreen = true; }},
 };
 
+/// The size at which the sprite's longer side is one tile.
+Vec2 TileSized(const Sprite& sprite) {
+  const Vec2 size = sprite.picture->box.Size();
+  return size / std::max(size.x, size.y);
+}
+
 std::string InBlue(const std::string& text) { return "<color=blue>" + text + "</color>"; }
 
 }  // namespace
@@ -62,6 +68,8 @@ void InfoScroll_script::Present(const ScrollEntry& entry) {
   for (const auto& [name, switchOn] : kOverlays) {
     if (entry.overlays.Contains(name)) switchOn(*this);
   }
+  // On a card a picture keeps its size among the layers; alone it takes the whole place.
+  Icon->size = entry.icon && !CardOutline->enabled ? TileSized(*entry.icon) : Vec2(0);
   if (!entry.title.empty()) SetTitle(entry.title);
   if (!entry.typeLine.empty()) {
     TypeStringText = entry.typeLine;

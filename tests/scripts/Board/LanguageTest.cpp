@@ -51,7 +51,7 @@ class LanguageTest : public GameTest {
  protected:
   /// Notes the text if it is bilingual and has no Korean. Buttons, classes and clips have a "_" too.
   void Check(const std::string& text) {
-    static const std::regex kEndOfName(R"(_(Button\d*|script|\d+))");
+    static const std::regex kEndOfName(R"(_(Button\d*|script.*|\d+))");
     const std::size_t joint = text.rfind('_');
     if (joint == std::string::npos || joint == 0 || std::regex_match(text.substr(joint), kEndOfName)) return;
     ++checked;

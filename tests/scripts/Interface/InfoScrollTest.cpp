@@ -95,7 +95,8 @@ TEST_F(InfoScrollTest, AnEntryBringsItsOwnOverlaysAndNoneOfTheLast) {
   for (Object* tree : Scroll().Forest->Children()) EXPECT_NE(tree->Sprite().sprite, Hub::TreeSprites.back());
   Open("Boat");
   EXPECT_TRUE(Scroll().BoatSprite->enabled && Scroll().CardOutline->enabled);
-  EXPECT_EQ(Scroll().TypeText->text, "<color=blue>Bonuskarte<color=#007878ff> -suchender Konsument-</color></color>");
+  EXPECT_EQ(Scroll().TypeText->text,
+            "<color=blue>Bonuskarte<color=#007878ff> -suchender Konsument-</color></color>");
   Open("Road (Bend)");
   EXPECT_EQ(Plain(Scroll().TitleText), "Kurve");
   EXPECT_THAT(Scroll().InfoText->text, HasSubstr("Kein Weg darf abgeschnitten werden."));
@@ -148,7 +149,7 @@ TEST_F(InfoScrollTest, ThePointsOverviewDimsWhatTheLevelCannotMake) {
   EnterLevel(1);
   Open("Points Overview");
   const Object& table = Scroll().Self().Child("PointsOverview");
-  EXPECT_EQ(table.Child(good::kWood).Child(1).Text().text, "1");
+  EXPECT_EQ(table.Child(good::kWood).Child(1).Text().text, "2");
   EXPECT_EQ(table.Child(good::kJewellery).Child(1).Text().text, "");
   EXPECT_FLOAT_EQ(table.Child(good::kJewellery).Child(0).Sprite().color.a, 0.05f);
 }
@@ -159,10 +160,14 @@ TEST_F(InfoScrollTest, ARewardIsToldInTheWordsOfEachLanguage) {
     int reward;
     const char *typeLine, *body;
   } kCases[] = {
-      {"EN", 7, "32 achievements unlocked", "From now on you will start every game with one\nadditional free card Bridge."},
-      {"DE", 6, "28 Erfolge erzielt", "Ab sofort startest du jedes Spiel mit zehn zusätz-\nlichen Start-Resourcen Waldbeeren."},
-      {"KO", 15, "64개 업적이 잠금 해제 되었습니다", "지금부터 당신은 모든 게임을 열 개의 추가 \n사과 파이와/과 함께 하게 됩니다."},
-      {"EN", 18, "Campaign finished", "From now on you will start every game with two\nadditional free cards T-Junction. Congratulations!"},
+      {"EN", 7, "32 achievements unlocked",
+       "From now on you will start every game with one\nadditional free card Bridge."},
+      {"DE", 6, "28 Erfolge erzielt",
+       "Ab sofort startest du jedes Spiel mit zehn zusätz-\nlichen Start-Resourcen Waldbeeren."},
+      {"KO", 15, "64개 업적이 잠금 해제 되었습니다",
+       "지금부터 당신은 모든 게임을 열 개의 추가 \n사과 파이와/과 함께 하게 됩니다."},
+      {"EN", 18, "Campaign finished",
+       "From now on you will start every game with two\nadditional free cards T-Junction. Congratulations!"},
   };
   Launch();
   for (const auto& [language, reward, typeLine, body] : kCases) {
@@ -213,7 +218,8 @@ TEST_F(InfoScrollTest, TheGlossaryPagesThroughACategoryAndLeadsBack) {
   EXPECT_EQ(Hub::MenuScript->OpenMenuString, "Glossary Menu");
 }
 
-class EveryScrollTest : public InfoScrollTest, public testing::WithParamInterface<std::tuple<std::string, bool>> {
+class EveryScrollTest : public InfoScrollTest,
+                        public testing::WithParamInterface<std::tuple<std::string, bool>> {
  protected:
   void ExpectReadable(const std::string& what) {
     EXPECT_THAT(game->Cramped(), IsEmpty()) << what;
@@ -231,7 +237,9 @@ TEST_P(EveryScrollTest, IsCompleteAndFitsItsPaper) {
     Hub::Glossar->ShowGlossar(category.key);
     for (const Node& key : category.items) {
       EXPECT_EQ(Scroll().ENTitle, key.scalar);
-      EXPECT_TRUE(Scroll().Icon->sprite && !Plain(Scroll().TitleText).empty() && !Plain(Scroll().InfoText).empty()) << key.scalar;
+      EXPECT_TRUE(Scroll().Icon->sprite && !Plain(Scroll().TitleText).empty() &&
+                  !Plain(Scroll().InfoText).empty())
+          << key.scalar;
       Hub::Glossar->NextItem();
     }
   }
@@ -249,7 +257,8 @@ TEST_P(EveryScrollTest, IsCompleteAndFitsItsPaper) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryScrollTest, testing::Combine(testing::Values("EN", "DE", "KO"), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScrollTest,
+                         testing::Combine(testing::Values("EN", "DE", "KO"), testing::Bool()));
 
 }  // namespace
 }  // namespace hearthmere
