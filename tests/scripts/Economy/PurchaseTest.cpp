@@ -22,6 +22,14 @@ class PurchaseTest : public EconomyTest {
  protected:
   static InfoPanel_script& Panel() { return *Hub::GameMarkerScript->InfoPanel; }
 
+  /// A lot at the gate itself would leave only bonus roads open, and so would not fit.
+  void BeginWithRoads(Profile profile = {}) {
+    Begin(std::move(profile));
+    Hold(ground::kRoadJunction);
+    game->Frames(1);
+    PlayAimlessly(*game, 1);
+  }
+
   /// Snaps a lot to the castle's road and opens the carousel at the building.
   void Offer(const std::string& building, Ref<Card_script> lot = nullptr) {
     if (!lot) {
@@ -30,7 +38,8 @@ class PurchaseTest : public EconomyTest {
       lot = Hub::CardHolderScript->AllCards[0];
     }
     SnapCard(*game, Placements(*lot).front());
-    Hub::GameMarkerScript->SelectedBuildingInt = Game_script::LoadedInfo().UnlockedBuildings.IndexOf(building);
+    Hub::GameMarkerScript->SelectedBuildingInt =
+        Game_script::LoadedInfo().UnlockedBuildings.IndexOf(building);
     game->Tap("BuildMenu");
     game->Wait(1.5f);
   }
@@ -49,7 +58,7 @@ TEST_F(PurchaseTest, ABuildingIsPaidForAndBringsItsStorage) {
   };
   for (const auto& [building, changes, stored, capacity] : cases) {
     SCOPED_TRACE(building);
-    Begin();
+    BeginWithRoads();
     SetStock({{"Stone", 50}, {"Planks", 50}, {"Cloth", 10}, {"Gold", 10}});
     Offer(building);
     EXPECT_EQ(Changes([&, button = "Build" + building] {
@@ -65,7 +74,7 @@ TEST_F(PurchaseTest, ABuildingIsPaidForAndBringsItsStorage) {
 }
 
 TEST_F(PurchaseTest, EachMissingProducerHoldsThePurchaseBackOnce) {
-  Begin();
+  BeginWithRoads();
   SetStock({{"Stone", 19}, {"Planks", 19}});
   Offer("Weaver");
   game->Tap("BuildWeaver");
@@ -83,10 +92,11 @@ TEST_F(PurchaseTest, EachMissingProducerHoldsThePurchaseBackOnce) {
 }
 
 TEST_F(PurchaseTest, ALotFromTheTreasuryAddsItsPriceToTheBill) {
-  Begin();
+  BeginWithRoads();
   SetStock({{"Planks", 29}});
   Hub::TreasuryScript->Fill();
-  const auto lot = Hub::TreasuryScript->CardList[Game_script::LoadedInfo().UnlockedShopCards.IndexOf("Building Lot")];
+  const auto lot =
+      Hub::TreasuryScript->CardList[Game_script::LoadedInfo().UnlockedShopCards.IndexOf("Building Lot")];
   lot->MyPriceTag->CostMultiplier = 2;
   Offer("Sawmill", lot);
   EXPECT_FALSE(game->CanTap("BuildSawmill"));
@@ -99,7 +109,7 @@ TEST_F(PurchaseTest, ALotFromTheTreasuryAddsItsPriceToTheBill) {
 
 TEST_F(PurchaseTest, EveryBuildingIsDescribedLegiblyInEveryLanguage) {
   for (const char* language : {"EN", "DE", "KO"}) {
-    Begin({.language = language});
+    BeginWithRoads({.language = language});
     Offer("Woodcutter");
     for (const std::string& building : Game_script::LoadedInfo().UnlockedBuildings) {
       SCOPED_TRACE(building + " in " + language);
