@@ -85,7 +85,6 @@ Routine PlayIntro() {
   co_await RevealTitle(clock);
   co_await Seconds(1);
 
-  Hub::AchievementManager->GameStart();
   fade->SpeedOverride = 0;
   version->FadeIn();
 }
@@ -157,6 +156,7 @@ Routine Game_script::AppStartCoroutine() {
   }
   Routine opening = skipIntroBoolInt == 0 ? PlayIntro() : SkipIntro();
   co_await opening;
+  AchievementManager->GameStart();
   Log("started Hearthmere Version {}", App::Version());
   NoteUpdate();
   appStarting = false;
