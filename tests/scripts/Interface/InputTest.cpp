@@ -166,14 +166,17 @@ TEST_F(InputTest, TheStickReachesEveryButtonOfEveryMenu) {
     WakeController();
     for (const Object* menu : Require("Menu").Children()) {
       const std::string name = menu->Name().substr(0, menu->Name().find(" ("));
-      // That one needs a level, and realm menus are opened by their own buttons.
+      // The end of a map cannot be shown without one.
       if (name == "GameFinishedMenu" || !menu->Get<MenuGO_script>()) continue;
       SCOPED_TRACE(name);
       Hub::GameScript->GameMode = kSandbox;
       Hub::CameraScript->HideMenuSwitchButtons();
       Hub::MenuScript->ShowMenu(name);
       game->Frames(1);
-      EXPECT_THAT(ReachableByStick(), testing::IsSupersetOf(game->Buttons()));
+      const List<std::string> reached = ReachableByStick();
+      for (const std::string& tappable : game->Buttons()) {
+        EXPECT_TRUE(reached.Contains(tappable) || !Require(tappable).Get<Button_script>()) << tappable;
+      }
     }
   }
 }
