@@ -92,7 +92,7 @@ TEST_F(MapCreatorTest, ASwitchTakesNoOtherPressAndChanceNeverPicksTheShownMap) {
 
 TEST_F(MapCreatorTest, OnlyAMapWithScoresOffersItsList) {
   Launch();
-  Hub::MapCreator->AllLevels[1]->AddToHighscoreList(1234);
+  Hub::MapCreator->AllLevels[1]->HighscoreList[0] = 1234;
   OpenPicker(0);
   EXPECT_FALSE(game->CanTap("SandboxHighscores_Button"));
   Switch("NextMenu_Button");
