@@ -4,6 +4,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Button_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/NewSinusScaler_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/TileAndCard/Card_script.h"
@@ -79,7 +80,9 @@ void Camera_script::MyResolutionChangeCode() {
   LayOut();
   Cam->size = landscape == wasLandscape ? size : GetDefaultZoomFloat();
   FitGUI();
+  // These two remember a scale within the layer, which has changed.
   MenuScript->DefaultLocalScaleForAllMenusTransform = Vec2(0);
+  MainMenuLogo->Get<NewSinusScaler_script>()->DefaultScale = Vec2(-1);
   MenuScript->PlaceOpenMenu();
   if (GameScript->gameInProgress && GameScript->InCampaign()) InGameLevelTarget->RefreshInstant();
   if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();

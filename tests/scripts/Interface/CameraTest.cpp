@@ -7,6 +7,7 @@
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
+#include "scripts/_NPC/GlobalNavigationController_script.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Situations.h"
 #include "tools/drive/Player.h"
@@ -106,6 +107,32 @@ TEST_F(CameraTest, AfterAResizeExactlyWhatWasShownIsShown) {
     }
     EXPECT_NEAR(Hub::InGameLevelTarget->ProgressBar->Self().LocalScale().x, fill, 1e-3);
   }
+}
+
+TEST_F(CameraTest, TurningTheScreenInPlaceKeepsTheInterfaceUprightAndAtItsSize) {
+  Launch();
+  game->Tap("Settings_Button");
+  View().ChangeToLandscape();
+  game->Wait(1.5f);
+  ASSERT_TRUE(Hub::landscape);
+  game->Tap("Back_Button");
+  const Affine button = View().Cam->ToScreen() * Require("Campaign_Button").World();
+  EXPECT_NEAR(button.xAxis.x, 96, 0.1);
+  EXPECT_NEAR(button.yAxis.y, 96, 0.1);
+}
+
+TEST_F(CameraTest, AVillagerIsFollowedUntilThePlayerCancels) {
+  Launch();
+  EnterLevel(1);
+  Hub::MarkedTile = Hub::Tiles[Hub::GlobalNavigationController->CastleTileIntList.front()];
+  Hub::MenuScript->ShowWorker();
+  game->Wait(2);
+  EXPECT_FLOAT_EQ(View().Cam->size, 2.8f);
+  EXPECT_LT(glm::distance(Place(), Hub::MarkedObject->XY()), 0.1f);
+  game->Tap("Deselector");
+  game->Wait(1);
+  EXPECT_FALSE(View().followingWorker);
+  EXPECT_EQ(View().Cam->size, 5);
 }
 
 TEST_F(CameraTest, ScreenshotsOfAnEarlierRunAreKept) {

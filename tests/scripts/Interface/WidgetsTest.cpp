@@ -21,6 +21,7 @@ TEST_F(WidgetsTest, AGoodsBarGrowsFromItsLeftEdgeAndIsEmptyWithoutCapacity) {
   bar.WidthMax = 2;
   bar.MyInventoryPlate = fill.Add<InventoryPlate_script>();
   bar.MyInventoryPlate->MyIconString = good::kWood;
+  Hub::InventoryAndStatistics->ClearEverything();
   ASSERT_EQ(Hub::InventoryAndStatistics->GetStorageMax(good::kWood), 0);
   bar.RefreshInventory();
   EXPECT_EQ(fill.LocalScale().x, 0);
