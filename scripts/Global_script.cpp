@@ -162,6 +162,8 @@ void MeasureScreen() {
 void Global_script::Start() {
   if (typeid(*this) != typeid(Global_script)) return;
   UnlockColorAlpha = kUnlockColorAlpha;
+  // The menus pick their variant before the camera has started.
+  landscape = Screen::Width() > Screen::Height();
   FindManagers();
   LoadSprites();
   LoadTemplates();

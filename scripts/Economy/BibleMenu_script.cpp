@@ -62,7 +62,7 @@ void BibleMenu_script::RefreshPriceTags() {
       PriceTags[holder] = Instantiate(FaithPriceTag, Vec3(0), CurrentQuaternion);
       PriceTags[holder]->SetParent(CardHolderScript->CardHolder[holder]->Self());
       PriceTags[holder]->SetLocalPosition({0, 0, -1});
-      PriceTags[holder]->SetLocalScale(1);
+      PriceTags[holder]->SetLocalScale(FaithPriceTag->scale);
     }
     PriceTags[holder]->Get<FaithPriceTag_script>()->SetInt(Prices[holder]);
   }
@@ -121,7 +121,9 @@ void BibleMenu_script::Clear() {
   std::ranges::fill(Prices, kRedrawPrice);
 }
 
-void BibleMenu_script::ShowDoCloseAnimation() { StartRoutine("DoCloseAnimationCoroutine", DoCloseAnimationCoroutine()); }
+void BibleMenu_script::ShowDoCloseAnimation() {
+  StartRoutine("DoCloseAnimationCoroutine", DoCloseAnimationCoroutine());
+}
 
 Routine BibleMenu_script::DoCloseAnimationCoroutine() {
   SetIcon(kOpenIcon);
