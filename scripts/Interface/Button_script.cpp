@@ -11,6 +11,14 @@ constexpr float kGlowDepth = -0.1f;
 /// How much larger than the button the glow's picture is drawn.
 constexpr Vec2 kGlowMargin{0.34f};
 
+/// What the eye takes for the button, which may be less than what takes the pointer.
+Rect FaceOf(const Object& button) {
+  if (const auto own = button.Get<SpriteView>()) return own->Extent();
+  const Ref<SpriteView> inner = button.ChildCount() > 0 ? button.Child(0).Get<SpriteView>() : nullptr;
+  if (!inner) return button.Box().Extent();
+  return (button.World().Inverse() * inner->Self().World()).Around(inner->Extent());
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Button_script);
@@ -74,7 +82,7 @@ Routine Button_script::SendClick() {
 
 void Button_script::Highlight() {
   if (MyGlow) return;
-  const Rect area = Self().Box().Extent();
+  const Rect area = FaceOf(Self());
   MyGlow = Instantiate(BigButtonGlow, Self().Position(), CurrentQuaternion);
   MyGlow->SetParent(Self());
   MyGlow->SetLocalPosition({area.Centre(), kGlowDepth});
