@@ -148,6 +148,16 @@ TEST_F(LanguageTest, EveryBilingualLiteralOfTheScriptsHasItsKorean) {
   EXPECT_THAT(missing, IsEmpty());
 }
 
+TEST_F(LanguageTest, EveryGoodThatCanBeCountedHasItsKoreanPlural) {
+  Launch();
+  for (const Sprite* icon : Hub::IconsResources) {
+    std::string name = Game_script::LanguageCutout(icon->name, "EN");
+    if (name == good::kFaith || name == good::kCoin) continue;
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_TRUE(Hub::LanguageScript->KoreanScript->Knows(name + "--PLURAL")) << name;
+  }
+}
+
 TEST_F(LanguageTest, EveryKoreanTableIsListedAndNoneContradictsAnother) {
   Launch();
   const auto listed = Resources::LoadData("texts/korean-index").As<List<std::string>>();

@@ -154,6 +154,24 @@ TEST_F(InfoScrollTest, ThePointsOverviewDimsWhatTheLevelCannotMake) {
   EXPECT_FLOAT_EQ(table.Child(good::kJewellery).Child(0).Sprite().color.a, 0.05f);
 }
 
+TEST_F(InfoScrollTest, ABuildingsCostsStandCentredAndGoWithTheNextScroll) {
+  Launch();
+  const auto filledCells = [] {
+    List<int> cells;
+    for (Object* cell : Scroll().Self().Child("CostInfo").Children()) {
+      if (cell->Active() && cell->Child(0).Sprite().sprite) cells.push_back(cell->SiblingIndex());
+    }
+    return cells;
+  };
+  Open(building::kMill);
+  Scroll().SetBuildingCost();
+  EXPECT_THAT(filledCells(), ElementsAre(0, 1, 2));
+  Open(building::kWoodcutter);
+  EXPECT_THAT(filledCells(), IsEmpty());
+  Scroll().SetBuildingCost();
+  EXPECT_THAT(filledCells(), ElementsAre(1));
+}
+
 TEST_F(InfoScrollTest, ARewardIsToldInTheWordsOfEachLanguage) {
   const struct {
     const char* language;
