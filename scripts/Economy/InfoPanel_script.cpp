@@ -58,7 +58,8 @@ void InfoPanel_script::Configure(Fields& fields) {
   BindText(Self().Child(kDescription), InfoText, InfoTextShadow);
   ToolIconSprite = Self().Child(kTool).Child(0).Sprite();
   LineA = Self().Child(kLine);
-  for (Object* icon : Self().Child(kCostIcons).Children()) CostItems.push_back(icon->Get<InventoryIcon_script>());
+  for (Object* icon : Self().Child(kCostIcons).Children())
+    CostItems.push_back(icon->Get<InventoryIcon_script>());
   for (Object* holder : Self().Child(kGoodsHolders).Children()) {
     for (Object* icon : holder->Children()) InventoryItems.push_back(icon->Get<InventoryIcon_script>());
   }
@@ -66,7 +67,7 @@ void InfoPanel_script::Configure(Fields& fields) {
 
 void InfoPanel_script::Set(const std::string& Content) {
   MyContentString = Content;
-  TitleText->text = TitleTextShadow->text = GameScript->LanguageCutout(Content + "_" + Translate(Content), MyLanguage);
+  TitleText->text = TitleTextShadow->text = Game_script::LanguageCutout(Content + "_" + Translate(Content));
   SetPriceTag();
   SetInfoText();
 }

@@ -82,7 +82,8 @@ void RegencyMenuEntry_script::TapConsumer() {
   if (!selected) {
     EnableQuestionmark();
   } else if (RegencyMenu_script::Refuses(MyBuilding, selected->MyGood)) {
-    MessageToPlayerSystem->ShowMessageForSeconds("Mines cannot consume jam._Minen können keine Marmelade konsumieren.", 3);
+    MessageToPlayerSystem->ShowMessageForSeconds(
+        "Mines cannot consume jam._Minen können keine Marmelade konsumieren.", 3);
   } else {
     RegencyMenu->MakePairing(*selected, *this);
   }
@@ -104,7 +105,8 @@ void RegencyMenuEntry_script::Select() {
 }
 
 void RegencyMenuEntry_script::ShowInfo() {
-  ScrollsManager->InfoScroll->SetByString(GameScript->LanguageCutout(MainIcon->sprite->name, "EN"), kConsumableInfo);
+  ScrollsManager->InfoScroll->SetByString(Game_script::LanguageCutout(MainIcon->sprite->name, "EN"),
+                                          kConsumableInfo);
   ScrollsManager->InfoScroll->Show();
   SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_3");
 }
@@ -182,7 +184,9 @@ void RegencyMenuEntry_script::UnHighlight() {
   StopBlinkFrame();
 }
 
-void RegencyMenuEntry_script::StartBlinkFrame() { StartRoutine("BlinkFrameCoroutine", BlinkFrameCoroutine()); }
+void RegencyMenuEntry_script::StartBlinkFrame() {
+  StartRoutine("BlinkFrameCoroutine", BlinkFrameCoroutine());
+}
 
 void RegencyMenuEntry_script::StopBlinkFrame() {
   StopRoutine("BlinkFrameCoroutine");

@@ -183,7 +183,7 @@ void RegencyMenu_script::ClearReadyForPairingGood() {
     selected->UnHighlight();
     selected->DisableQuestionmark();
   }
-  SetHeader(GameScript->LanguageCutout("Consumers_Konsumenten", MyLanguage));
+  SetHeader(Game_script::LanguageCutout("Consumers_Konsumenten"));
   for (const Entry& entry : BuildingsPrefabs) entry->Clear();
   GoodsPrefabs[DeselectorInt]->Clear();
 }

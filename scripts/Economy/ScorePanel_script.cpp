@@ -23,7 +23,9 @@ constexpr float kOverviewDepth = -89;
 constexpr Vec3 kPopupPlace{0.869f, -0.369f, 0};
 constexpr float kFaithPanelY = -1.1f, kFaithPanelYBelowPopup = -1.385f;
 
-bool PlaysForPoints() { return Global_script::MenuScript->LoadedLevel && Game_script::LoadedInfo().TargetType == "Score"; }
+bool PlaysForPoints() {
+  return Global_script::MenuScript->LoadedLevel && Game_script::LoadedInfo().TargetType == target::kScore;
+}
 
 /// In portrait the faith panel hangs below this one, and must make way for its popup.
 void MoveFaithPanel(float y) {
@@ -100,7 +102,8 @@ void ScorePanel_script::UpdateOverview() {
   int resourceLine = 0, consumableLine = kFirstConsumableLine;
   for (const std::string& good : MenuScript->LoadedLevel->UnlockedItems()) {
     const int line = consumables.Contains(good) ? consumableLine++ : resourceLine++;
-    SetEntry(OverviewTransform->Child(line), good, InventoryAndStatistics->GainOnlyThisTurn[FindIconInt(good)]);
+    SetEntry(OverviewTransform->Child(line), good,
+             InventoryAndStatistics->GainOnlyThisTurn[FindIconInt(good)]);
   }
   SetTextWithShadow(OverviewTransform->Child("SumThisTurn").Child(0), std::to_string(PointsThisTurnCheck));
   if (PointsThisTurnCheck != InventoryAndStatistics->PointsThisTurn) {

@@ -24,7 +24,7 @@ using Hub = Global_script;
 
 /// What the good's producer costs: with less left, the player could never build one.
 constexpr int kReserve = 10;
-constexpr int kProducerStorage = 10, kStorehouseStorage = 500;
+constexpr int kStorehouseStorage = 500;
 constexpr int kChurchFaith = 30;
 
 struct Warning {
@@ -82,16 +82,15 @@ void Consecrate(int tile) {
 void OpenStorehouse() {
   Hub::InventoryAndStatistics->IncreaseStorage("All", kStorehouseStorage);
   Hub::InventoryMenuScript->RefreshAll();
+  if (const LevelInfo_script& level = Game_script::LoadedInfo();
+      level.TargetType == target::kInventoryCount) {
+    Hub::InGameLevelTarget->PositionTinyMarker(Hub::InventoryAndStatistics->GetStorageMax(level.TargetItem));
+  }
   Hub::AchievementManager->UnlockAchievement("Storehouse");
   Hub::MessageToPlayerSystem->ShowMessageForSeconds(
       "Storage capacity for all resources increased by 500!_Lagerkapazität für alle Ressourcen um 500 "
       "erhöht!",
       3);
-}
-
-void MakeStoreRoomFor(const std::string& good) {
-  Hub::InventoryAndStatistics->StorageCapacity[Hub::FindIconInt(good)] += kProducerStorage;
-  Hub::InventoryMenuScript->RefreshOnePlate(good);
 }
 
 }  // namespace
@@ -120,13 +119,9 @@ void Menu_script::SetUpBuilding(const std::string& Type) {
   } else if (Type == building::kStorehouse) {
     OpenStorehouse();
   } else if (!InfoPanel_script::CostsOf(Type).empty()) {
-    MakeStoreRoomFor(Building_script::ProductOf(Type));
+    InventoryAndStatistics->RaiseStorage(Building_script::ProductOf(Type));
   }
 
-  if (const LevelInfo_script& level = Game_script::LoadedInfo(); level.TargetType == "Inventory Count") {
-    InGameLevelTarget->PositionTinyMarker(
-        static_cast<float>(InventoryAndStatistics->GetStorageMax(level.TargetItem)));
-  }
   GameMarkerScript->buildingSelectionShown = false;
   UnMarkMarkedObject();
   GameScript->buildingPlaced = true;
@@ -136,7 +131,7 @@ void Menu_script::SetUpBuilding(const std::string& Type) {
 void Menu_script::SetCropTypeTo(const std::string& Type) {
   Log("setting crop type to {}", Type);
   const char* farm = Type == good::kWheat ? building::kWheatFarm : building::kPotatoFarm;
-  MarkedTile->Self().Child(1).Child(0).Child(0).Sprite().sprite =
+  MarkedTile->Self().Child(Tile_script::kBuildingHolderChild).Child(0).Child(0).Sprite().sprite =
       BuildingSprites[FindBuildingSpriteInt(farm)];
   GameMarkerScript->ChooseTiles();
 }

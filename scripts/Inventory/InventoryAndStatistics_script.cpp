@@ -11,6 +11,8 @@
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/Levels/LevelTarget_script.h"
 
 namespace hearthmere {
 
@@ -174,6 +176,16 @@ void InventoryAndStatistics_script::IncreaseStorage(const std::string& Item, int
   for (int& capacity : StorageCapacity) capacity += ByCount;
 }
 
+void InventoryAndStatistics_script::RaiseStorage(const std::string& good, int amount) {
+  StorageCapacity[FindIconInt(good)] += amount;
+  InventoryMenuScript->RefreshOnePlate(good);
+  if (!MenuScript->LoadedLevel) return;
+  const LevelInfo_script& level = Game_script::LoadedInfo();
+  if (level.TargetType == target::kInventoryCount && level.TargetItem == good) {
+    InGameLevelTarget->PositionTinyMarker(GetStorageMax(good));
+  }
+}
+
 void InventoryAndStatistics_script::ClearEverything() {
   InventoryCount = StorageCapacity = InventoryGainThisTurn = ZeroForEachGood();
   TurnsListGain.clear();
@@ -209,7 +221,8 @@ void InventoryAndStatistics_script::CheckWoodConsumption() {
   if (!sawing || InventoryGainThisTurn[FindIconInt(good::kWood)] >= 0) return;
 
   MessageToPlayerSystem->ShowMessageForSecondsAfterSeconds(
-      "Warning! You consume more wood than you earn!_Achtung! Du verbrauchst mehr Holz, als du einnimmst!", 5, 1);
+      "Warning! You consume more wood than you earn!_Achtung! Du verbrauchst mehr Holz, als du einnimmst!", 5,
+      1);
   InfoScroll_script& scroll = *ScrollsManager->InfoScroll;
   if (scroll.shown || ScrollsManager->DoNotShowAgainList.Contains(kConsumptionScroll)) return;
   scroll.SetByString(kConsumptionScroll, 1);

@@ -8,6 +8,9 @@ namespace hearthmere {
 /// It checks nothing: producers keep within the capacity, and buyers within the stock.
 class InventoryAndStatistics_script : public Global_script {
  public:
+  /// The room that each new producer brings for its good.
+  static constexpr int kProducerStorage = 10;
+
   void Start() override;
 
   /// The stock; for a name that ends in "+", the good's best turn.
@@ -29,6 +32,8 @@ class InventoryAndStatistics_script : public Global_script {
   void RemoveFromInventory(const std::string& Type, int Quantitiy);
   /// With "All", raises every capacity. Any other item changes nothing.
   void IncreaseStorage(const std::string& Item, int ByCount);
+  /// Makes room for more of one good; its plate and the target bar's storage limit follow.
+  void RaiseStorage(const std::string& good, int amount = kProducerStorage);
   void ClearEverything();
   void ClearInventory();
   /// Closes the turn's books and hands its points to the panels.

@@ -36,13 +36,13 @@ void Boat_script::Start() {
   Buoy = Self().Child(3);
   Fish = Buoy->Child(0).Get<Fish_script>();
 
-  if (LoadPrefix.empty()) return MakeRoomFor(good::kLobster);
+  if (LoadPrefix.empty()) return InventoryAndStatistics->RaiseStorage(good::kLobster);
   Buoy->SetActive(true);
   BuoyActive = true;
 }
 
 void Boat_script::NextTurn() {
-  const int room = RoomFor(good::kLobster);
+  const int room = InventoryAndStatistics->FreeStorage(good::kLobster);
   const bool lucky = Random::Below(0, kBestChance) < MyTileScript->FishingChanceLobster();
   const bool baited = room > 0 && !lucky && SpendPaired(good::kJam);
   if (room <= 0 || !(lucky || baited)) {

@@ -20,12 +20,14 @@ void FlockOfSheep_script::Start() {
     MySheep.push_back(sheep->Get<Sheep_script>());
     MySheep.back()->MyMeadow = MyMeadow;
   }
-  if (LoadPrefix.empty()) MakeRoomFor(good::kWool);
+  if (LoadPrefix.empty()) InventoryAndStatistics->RaiseStorage(good::kWool);
 }
 
 void FlockOfSheep_script::NextTurn() {
   QueueToWaitFor.clear();
-  if (MyMeadow->RegrowthInt >= MyMeadow->GrassGrowthLength && RoomFor(good::kWool) > 0) Graze();
+  if (MyMeadow->RegrowthInt >= MyMeadow->GrassGrowthLength &&
+      InventoryAndStatistics->FreeStorage(good::kWool) > 0)
+    Graze();
   const List<int> meadows = GreenestNeighbours();
   if (meadows.empty()) {
     QueueToWaitFor.clear();

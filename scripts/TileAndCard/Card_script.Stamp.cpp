@@ -14,8 +14,6 @@
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
-#include "scripts/Levels/LevelInfo_script.h"
-#include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -24,7 +22,6 @@ namespace {
 
 using Hub = Global_script;
 
-constexpr int kProducerStorage = 10;
 constexpr int kSiloStorage = 500;
 constexpr int kGiftedCards = 10;
 
@@ -38,28 +35,19 @@ void Announce(const std::string& text, float seconds) {
   Hub::MessageToPlayerSystem->ShowMessageForSeconds(text, seconds);
 }
 
-/// Also moves the target bar's storage limit, if the level is about that good.
-void RaiseStorage(const std::string& good, int amount) {
-  Hub::InventoryAndStatistics->StorageCapacity[Hub::FindIconInt(good)] += amount;
-  const LevelInfo_script& level = Game_script::LoadedInfo();
-  if (level.TargetType == "Inventory Count" && level.TargetItem == good) {
-    Hub::InGameLevelTarget->PositionTinyMarker(Hub::InventoryAndStatistics->GetStorageMax(good));
-  }
-}
-
 void PayOut(Tile_script& tile) {
   const std::string& bonus = tile.BonusString;
   if (bonus == ground::kGrainSilo) {
-    RaiseStorage(good::kWheat, kSiloStorage);
+    Hub::InventoryAndStatistics->RaiseStorage(good::kWheat, kSiloStorage);
     Announce("Storage capacity for wheat increased by 500!_Lagerkapazität von Weizen um 500 erhöht!", 3);
   } else if (bonus == ground::kShepherd) {
     Hub::GameScript->SpawnFlockOfSheep(tile.MyInt);
     tile.SetExtraSprite(nullptr, true, 0.8f);
   } else if (bonus == ground::kWell) {
-    RaiseStorage(good::kWater, kProducerStorage);
+    Hub::InventoryAndStatistics->RaiseStorage(good::kWater);
     tile.StartRoutine("SpawnWorkerNextFrame", tile.SpawnWorkerNextFrame());
   } else if (bonus == ground::kAppleOrchard) {
-    RaiseStorage(good::kApple, kProducerStorage);
+    Hub::InventoryAndStatistics->RaiseStorage(good::kApple);
   } else if (bonus == ground::kPond) {
     Hub::TreasuryScript->AddFreeCards(ground::kMeadow, kGiftedCards);
     Announce(
@@ -139,7 +127,9 @@ void Card_script::CloseRoadNetwork() {
   if (!FromTreasury()) CardHolderScript->CardHolder[CardHolderInt]->MyCard = nullptr;
   CardHolderScript->RemoveRoadsFromDeck();
   GameScript->roadNetworkClosed = true;
-  Announce("Road network closed.\nAll road cards removed._Straßennetz geschlossen.\nAlle Straßenkarten entfernt.", 4);
+  Announce(
+      "Road network closed.\nAll road cards removed._Straßennetz geschlossen.\nAlle Straßenkarten entfernt.",
+      4);
   ScrollsManager->QueueTutorialMessage("Road Network", 1);
   MenuScript->ChangeInGameMenuButtonToAutoComplete();
   RedrawFirstRoadCard();
@@ -165,14 +155,14 @@ void Card_script::TakeSpecialEffect(Tile_script& tile) {
   if (GroundString == ground::kShepherd) {
     GameScript->SpawnFlockOfSheep(tile.MyInt);
   } else if (GroundString == ground::kAppleOrchard) {
-    RaiseStorage(good::kApple, kProducerStorage);
+    InventoryAndStatistics->RaiseStorage(good::kApple);
   } else if (GroundString == ground::kMine) {
     tile.SetBuilding(building::kMine);
-    RaiseStorage(good::kDiamond, kProducerStorage);
+    InventoryAndStatistics->RaiseStorage(good::kDiamond);
   } else if (GroundString == ground::kWell) {
     tile.RotateDown();
     tile.SetBuilding(building::kWell);
-    RaiseStorage(good::kWater, kProducerStorage);
+    InventoryAndStatistics->RaiseStorage(good::kWater);
   }
 }
 
