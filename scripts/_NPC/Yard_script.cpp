@@ -28,7 +28,9 @@ void Yard_script::Configure(Fields& fields) {
   // The marker's name tag reads the sprite's name, so the picture has to come from the atlas.
   std::string picture;
   fields.Read("picture", picture);
-  Self().Child(0).Sprite().sprite = BuildingSprites[FindBuildingSpriteInt(picture)];
+  // Not through the hub, which is still empty when the templates are checked at launch.
+  const List<const Sprite*>& atlas = Resources::LoadSprites("Sprites/Atlases/Atlas1-Buildings");
+  Self().Child(0).Sprite().sprite = atlas[FindBuildingSpriteInt(picture)];
   fields.Read("walk", walk_);
   fields.Read("idleSpots", idleSpots_);
   fields.Read("workSpots", workSpots_);
