@@ -14,9 +14,8 @@ namespace {
 constexpr std::string_view kBuildPrefix = "Build";
 constexpr NamePair kPagingIcons[] = {{"NextBuilding", "Next"}, {"PreviousBuilding", "Previous"}};
 
-constexpr float kIconScale = 0.5f, kBuildingScale = 0.8f, kBadgeScale = 0.28f;
-constexpr Vec2 kBadgePlace{0.35f, -0.35f};
-/// How far the shadow falls from an icon of the usual size.
+constexpr float kIconScale = 0.5f, kBuildingScale = 0.8f;
+/// How far the shadow falls from an icon of the usual size or larger.
 constexpr float kShadowOffset = 0.1f;
 constexpr float kPressedScale = 1.15f;
 
@@ -48,12 +47,11 @@ void GameMarkerTile_script::Set(const std::string& buttonName) {
     IconSprite->sprite = UIIcon(LookUp(kPagingIcons, buttonName, buttonName));
   }
   IconShadow->sprite = IconSprite->sprite;
-  PlaceIcon(Vec2(0), buysBuilding ? kBuildingScale : kIconScale, kShadowOffset);
+  PlaceIcon(Vec2(0), buysBuilding ? kBuildingScale : kIconScale);
 }
 
-void GameMarkerTile_script::ShrinkToBadge() { PlaceIcon(kBadgePlace, kBadgeScale, kShadowOffset / 3); }
-
-void GameMarkerTile_script::PlaceIcon(Vec2 place, float scale, float shadowOffset) {
+void GameMarkerTile_script::PlaceIcon(Vec2 place, float scale) {
+  const float shadowOffset = kShadowOffset * std::min(scale / kIconScale, 1.0f);
   IconSprite->Self().SetLocalPosition(Vec3(place, -0.1f));
   IconShadow->Self().SetLocalPosition(Vec3(place + Vec2(shadowOffset, -shadowOffset), 0.1f));
   IconSprite->Self().SetLocalScale(scale);

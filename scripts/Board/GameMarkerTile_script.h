@@ -15,8 +15,8 @@ class GameMarkerTile_script : public Global_script {
 
   /// Shows the button under that name, with the icon or building that the name stands for.
   void Set(const std::string& buttonName);
-  /// Moves the icon into a corner, where it hides none of the card's roads.
-  void ShrinkToBadge();
+  /// Moves and sizes the icon together with its shadow.
+  void PlaceIcon(Vec2 place, float scale);
   void Off();
   void MainBracketsOn();
   void MainBracketsOff();
@@ -37,8 +37,6 @@ class GameMarkerTile_script : public Global_script {
   bool cancel = false;
 
  private:
-  void PlaceIcon(Vec2 place, float scale, float shadowOffset);
-
   Ref<Card_script> cardBelow_;
 };
 

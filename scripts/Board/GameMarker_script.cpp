@@ -18,8 +18,17 @@ namespace {
 constexpr int kCheckMarkChild = 9, kPanelChild = 11;
 constexpr float kBlinkSeconds = 0.1f;
 constexpr float kNameTagDepth = -65.5f, kCheckMarkDepth = -66;
-/// The turn buttons stand diagonally below the card, clear of the four tiles that it has to match.
-constexpr float kTurnButtonsY = -0.92f;
+/// The turn buttons stand low beside the card, clear of the roads that it has to meet.
+constexpr float kTurnButtonsY = -0.52f;
+/// Signs are kept small and aside, so that the card's roads stay in sight.
+constexpr Vec2 kBadgePlace{0.35f, -0.35f};
+constexpr float kBadgeScale = 0.28f, kBuildMenuScale = 0.4f;
+
+/// What the interface takes of the screen, in its own units: the bar at the top, the rim of the cancel
+/// button at the bottom, and the column of round buttons at the top right.
+constexpr float kRoomAbove = 0.9f, kRoomBelow = 0.45f;
+constexpr Vec2 kMenuColumn{0.7f, 3.7f};
+constexpr float kInterfaceLongSide = 10;
 /// The build button leaves only the rim of its card to the tap that lays a bare lot.
 constexpr float kBuildMenuReach = 0.84f;
 
@@ -53,7 +62,21 @@ void GameMarker_script::InstantOn(bool keepInView) {
   if (buildingSelectionShown) return;
   AllOff();
   ChooseTiles();
-  if (keepInView) CameraScript->KeepTransformInView(ViewBox());
+  if (keepInView) KeepInView();
+}
+
+// A button of the interface that lay over the marker would take the tap that was meant for it.
+void GameMarker_script::KeepInView() {
+  const float unit = std::max(ScreenWidthWorld, ScreenHeightWorld) / kInterfaceLongSide;
+  const float belowTop = glm::dot(CameraScript->Self().XY() - Self().XY(), GlobalVectorUp) + Camera::Main()->size;
+  const bool besideMenu = belowTop - ViewBox().LocalScale().y / 2 < kMenuColumn.y * unit;
+  const Vec2 lowerLeft = Vec2(0, kRoomBelow) * unit;
+  const Vec2 upperRight = Vec2(besideMenu ? kMenuColumn.x : 0, kRoomAbove) * unit;
+
+  Object& clearance = Self().Child("Clearance");
+  clearance.SetLocalXY(ViewBox().LocalXY() + (upperRight - lowerLeft) / 2.0f);
+  clearance.SetLocalScale(ViewBox().LocalScale() + upperRight + lowerLeft);
+  CameraScript->KeepTransformInView(clearance);
 }
 
 void GameMarker_script::BlinkOn() { StartRoutine("BlinkOnCoroutine", BlinkOnCoroutine()); }
@@ -68,7 +91,7 @@ Routine GameMarker_script::BlinkOnCoroutine() {
   co_await EndOfFrame();
 
   ChooseTiles();
-  CameraScript->KeepTransformInView(ViewBox());
+  KeepInView();
   CardHolderScript->Hide();
   co_await Seconds(kBlinkSeconds);
   CameraScript->ShowDeselector();
@@ -113,13 +136,14 @@ void GameMarker_script::ChooseForCard(Card_script& card) {
   GameMarkerTile_script& centre = *GMTiles[kCentreButton];
   if (card.markedGreen && card.GroundString == ground::kBuildingLot) {
     centre.Set("BuildMenu");
+    centre.PlaceIcon(Vec2(0), kBuildMenuScale);
     centre.Self().Box().size = Vec2(kBuildMenuReach);
   } else {
     // Only a sign: the tap goes through to the card.
     const bool special = card.markedGreen && !card.SpecialIcon.empty();
     centre.Set(special ? card.SpecialIcon : card.markedGreen ? "Confirm" : "DisabledIcon");
     centre.Self().Box().enabled = false;
-    if (!special) centre.ShrinkToBadge();
+    if (!special) centre.PlaceIcon(kBadgePlace, kBadgeScale);
   }
   if (card.markedGreen) GMTiles0SinusScaler->SinusScaleOn();
 }

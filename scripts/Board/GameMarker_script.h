@@ -88,6 +88,7 @@ class GameMarker_script : public Global_script {
 
  private:
   Object& ViewBox() const { return Self().Child(Self().ChildCount() - 1); }
+  void KeepInView();
   void SetViewBox(float y, Vec2 size);
   void SetSideButton(Button button, const std::string& name, float y);
   void ChooseForCard(Card_script& card);

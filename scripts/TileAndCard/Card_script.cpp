@@ -46,7 +46,7 @@ void Card_script::Set() {
 void Card_script::CardTurnForest() {
   for (int k = 0; k < kTreeCount; ++k) {
     TreePoints[k] = TreeOffset(k);
-    const float z = TreeDepth(k, kNearestTree, kFarthestTree);
+    const float z = Random::Float(kNearestTree, kFarthestTree);
     const Vec3 place = Self().Position() + Vec3(TreePoints[k] * Self().Scale().x, z);
     PlantTree(place, Self().Child(kCardTreesChild)).MyZ = z;
   }

@@ -46,7 +46,7 @@ void TilePlus_script::NextTurn() {
 
 void TilePlus_script::TurnForest() {
   for (int k = 0; k < Trees.Count(); ++k) {
-    const Vec3 place(MyTileScript->TreePoints[k], Tile_script::TreeDepth(k, kNearestTree, kFarthestTree));
+    const Vec3 place(MyTileScript->TreePoints[k], Random::Float(kNearestTree, kFarthestTree));
     Trees[k] = MyTileScript->PlantTree(place, BoardGO->Child(Board_script::kTreeLayer));
     Trees[k]->MyTileInt = MyTileScript->MyInt;
     Trees[k]->MyAPInt = k;

@@ -188,9 +188,4 @@ Tree_script& Tile_script::PlantTree(Vec3 place, Object& parent) const {
   return tree;
 }
 
-float Tile_script::TreeDepth(int treePoint, float nearest, float farthest) {
-  const float row = std::round(glm::dot(TreeOffset(treePoint), GlobalVectorUp) / kTreeSpacing) + 1;
-  return std::lerp(nearest, farthest, (row + Random::Float(0, 1)) / 3);
-}
-
 }  // namespace hearthmere

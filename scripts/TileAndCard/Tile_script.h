@@ -111,8 +111,6 @@ class Tile_script : public Global_script {
   Vec2 LocalPositionBoard(Vec2 localPositionTile) const { return Self().XY() + localPositionTile; }
   /// Where a tree stands from the tile's centre, row by row from the top left.
   static Vec2 TreeOffset(int treePoint);
-  /// A random depth within the range, nearer for the rows that are lower on the screen.
-  static float TreeDepth(int treePoint, float nearest, float farthest);
   /// Makes one tree of the tile's forest or orchard.
   Tree_script& PlantTree(Vec3 place, Object& parent) const;
 

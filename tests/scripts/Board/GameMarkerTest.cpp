@@ -1,3 +1,4 @@
+#include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Board/GameMarker_script.h"
 #include "scripts/Economy/InfoPanel_script.h"
@@ -64,6 +65,30 @@ TEST_F(GameMarkerTest, ASnappedLotIsDraggedOnByItsButton) {
     EXPECT_FALSE(Hub::GameMarkerScript->buildingSelectionShown);
     EXPECT_EQ(Camera::Main()->size, Hub::CameraScript->GetDefaultZoomFloat());
     EXPECT_TRUE(game->CanTap("RotateRight"));
+  }
+}
+
+TEST_F(GameMarkerTest, TheInterfaceCoversNoCardAndNoTurnButtonAtTheScreensEdges) {
+  for (const bool landscape : {false, true}) {
+    StartOnBareBoard({.landscape = landscape});
+    Hub::BoardScript->CreateNew(21, 21);
+    game->Frames(1);
+    Hub::Tiles[220]->Activate();
+    const Ref<Card_script> card = Hold(0, ground::kRoadBend);
+    card->Self().SetParent(nullptr);
+    const Vec2 screen(Screen::Width(), Screen::Height());
+    for (const Vec2& share : {Vec2(0.95f, 0.95f), Vec2(0.95f, 0.75f), Vec2(0.5f, 0.02f), Vec2(0.4f, 0.02f)}) {
+      Object& camera = Hub::CameraScript->Self();
+      camera.SetXY(camera.XY() - Camera::Main()->ScreenToWorld(screen * share));
+      card->SnapToTile(220);
+      Hub::GameMarkerScript->InstantOn(true);
+      game->Wait(1);
+      for (Object* piece : {&card->Self(), &Require("RotateLeft"), &Require("RotateRight")}) {
+        for (const char* button : {"InGameMenu_Button", "StarInfo_Button", "MapView_Button", "Deselector"}) {
+          EXPECT_GT(glm::distance(piece->XY(), Require(button).XY()), 0.68f) << button << " on " << piece->Name();
+        }
+      }
+    }
   }
 }
 
