@@ -71,6 +71,7 @@ TEST_F(GameMarkerTest, ASnappedLotIsDraggedOnByItsButton) {
 TEST_F(GameMarkerTest, TheInterfaceCoversNoCardAndNoTurnButtonAtTheScreensEdges) {
   for (const bool landscape : {false, true}) {
     StartOnBareBoard({.landscape = landscape});
+    Hub::GameScript->AllBuildings.clear();
     Hub::BoardScript->CreateNew(21, 21);
     game->Frames(1);
     Hub::Tiles[220]->Activate();
@@ -85,7 +86,8 @@ TEST_F(GameMarkerTest, TheInterfaceCoversNoCardAndNoTurnButtonAtTheScreensEdges)
       game->Wait(1);
       for (Object* piece : {&card->Self(), &Require("RotateLeft"), &Require("RotateRight")}) {
         for (const char* button : {"InGameMenu_Button", "StarInfo_Button", "MapView_Button", "Deselector"}) {
-          EXPECT_GT(glm::distance(piece->XY(), Require(button).XY()), 0.68f) << button << " on " << piece->Name();
+          EXPECT_GT(glm::distance(piece->XY(), Require(button).XY()), 0.68f)
+              << button << " on " << piece->Name();
         }
       }
     }

@@ -62,8 +62,14 @@ TEST_F(CardTest, GoesHomeWhenDroppedAsideRefusedOrDeselected) {
         game->MoveTo(OnScreen(At(1, 1).Self()));
         game->Release();
       },
-      [&] { Snap(card, 3, 4), game->Tap(card->Self()); },
-      [&] { Snap(card, 2, 3), game->Tap("Deselector"); },
+      [&] {
+        Snap(card, 3, 4);
+        game->Tap(card->Self());
+      },
+      [&] {
+        Snap(card, 2, 3);
+        game->Tap("Deselector");
+      },
   };
   for (const auto& way : ways) {
     way();
