@@ -2,7 +2,6 @@
 #include "scripts/SlotCheck.h"
 
 #include "scripts/Board/CardHolder_script.h"
-#include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
@@ -139,7 +138,7 @@ class SlotCheck {
 
   void Treasury(const List<std::string>& shopCards) const {
     const int freeKinds =
-        Int(prefix_ + "TreasuryFreeCardsRemainingListCount", 0, Treasury_script::kFreeSlots);
+        Int(prefix_ + "TreasuryFreeCardsRemainingListCount", 0, MapCreator_script::AllShopCards.Count());
     for (int i = 0; i < freeKinds; ++i) {
       Text(fmt::format("{}FreeCardsEntry{}", prefix_, i), IsCard);
       Int(fmt::format("{}FreeCardsRemainingEntry{}", prefix_, i), 0, kLargestAmount);

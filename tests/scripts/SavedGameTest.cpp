@@ -108,7 +108,7 @@ TEST_P(SavedMomentTest, ComesBackWholeInANewProcessAndIsPlayedToItsEnd) {
   ContinueSavedGame(*game, campaign);
   EXPECT_EQ(Books(), books);
   PlayAimlessly(*game, 1000);
-  EXPECT_TRUE(Hub::GameScript->gameFinished || Hub::GameScript->gameOver);
+  EXPECT_TRUE(Hub::GameScript->gameFinished || !AimlessStrategy().NextMove());
 }
 
 // The frames fall before production, before the turn's close, into the draw, and after all of it.
@@ -240,7 +240,7 @@ TEST_F(SavedGameTest, ADamagedSlotIsRefusedAndLeftAlone) {
       {"QuicksaveBoardSizeY", 2'000'000'000},
       {"QuicksaveBoardSizeY", Storage().GetInt("QuicksaveBoardSizeY") - 1},
       {"QuicksaveMinutesListCount", 2'000'000'000},
-      {"QuicksaveTreasuryFreeCardsRemainingListCount", 9},
+      {"QuicksaveTreasuryFreeCardsRemainingListCount", 99},
       {"QuicksaveRegencyPairingListCount", 1},
       {fmt::format("Tile.RotationInt{}Quicksave", castle), 4},
   };

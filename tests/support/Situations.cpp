@@ -69,7 +69,8 @@ void ContinueSavedGame(Driver& game, bool campaign) {
 
 void WaitForMenu(Driver& game, const std::string& menu) {
   game.WaitUntil(menu, [&] {
-    return Hub::MenuScript->OpenMenuString == menu && !Hub::MenuBackgroundAndAnimation->fading;
+    const MenuBackgroundAndAnimation_script& fade = *Hub::MenuBackgroundAndAnimation;
+    return Hub::MenuScript->OpenMenuString == menu && !fade.fading && !fade.fullScreenBlack;
   });
 }
 

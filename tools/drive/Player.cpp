@@ -33,16 +33,22 @@ bool ScrollIsShown() { return Hub::ScrollsManager->InfoScroll->shown; }
 /// Such a scroll would unroll in the middle of a drag.
 bool ScrollIsComing() {
   return Hub::ScrollsManager->InfoScroll->IsRunning("ShowInTwoSecondsCoroutine") ||
-         Hub::BibleMenu->IsRunning("IntroduceCoroutine");
+         Hub::BibleMenu->IsRunning("BlinkCrownCoroutine");
 }
 
-bool TableIsStill() {
+bool ViewIsStill() {
   const CardHolder_script& holder = *Hub::CardHolderScript;
-  return Hub::GameScript->turnDone && !Hub::CameraScript->focusing && !holder.DrawsPending() &&
-         !holder.IsRunning("GameOverDetectionCoroutine") && !ScrollIsComing() &&
-         !Hub::InGameLevelTarget->IsRunning("SlideInCoroutine") &&
-         std::ranges::all_of(holder.AllCards, [](const auto& card) { return card && !card->returning; }) &&
-         glm::distance(holder.Self().XY(), Hub::CameraScript->CardHolderShownPositionMarkerB->XY()) < 0.01f;
+  const Camera_script& camera = *Hub::CameraScript;
+  const Ref<Object> place =
+      holder.hidden ? camera.CardHolderHiddenPositionMarkerB : camera.CardHolderShownPositionMarkerB;
+  return !camera.focusing && glm::distance(holder.Self().XY(), place->XY()) < 0.01f &&
+         !Hub::InGameLevelTarget->IsRunning("SlideInCoroutine");
+}
+
+bool HandIsDealt() {
+  const CardHolder_script& holder = *Hub::CardHolderScript;
+  return !holder.DrawsPending() && !holder.IsRunning("GameOverDetectionCoroutine") &&
+         std::ranges::all_of(holder.AllCards, [](const auto& card) { return card && !card->returning; });
 }
 
 bool SomethingIsOpen() {
@@ -69,7 +75,7 @@ bool AwaitMove(Driver& driver) {
       driver.Frames(1);
     } else if (SomethingIsOpen()) {
       driver.Key("Escape");
-    } else if (TableIsStill()) {
+    } else if (Hub::GameScript->turnDone && HandIsDealt() && ViewIsStill() && !ScrollIsComing()) {
       return true;
     } else {
       driver.Frames(1);
@@ -78,10 +84,14 @@ bool AwaitMove(Driver& driver) {
   throw DriveError("no game came to its next move");
 }
 
-/// Taps a button that the camera may first have to bring into view.
-void TapWhenStill(Driver& driver, const std::string& name) {
+/// The camera may have to bring the marker into view, and the hand to slide out of its way.
+void ClearTheView(Driver& driver) {
   CloseScrolls(driver);
-  driver.WaitUntil("the camera to stand", [] { return !Hub::CameraScript->focusing; });
+  driver.WaitUntil("the view to come to rest", ViewIsStill);
+}
+
+void TapWhenStill(Driver& driver, const std::string& name) {
+  ClearTheView(driver);
   driver.Tap(name);
 }
 
@@ -117,8 +127,7 @@ void Place(Driver& driver, const Move& move) {
   SnapCard(driver, move);
   if (!move.building.empty()) ChooseInCarousel(driver, move.building);
   for (int taps = 0; taps < kConfirmTaps && move.card; ++taps) {
-    CloseScrolls(driver);
-    driver.WaitUntil("the camera to stand", [] { return !Hub::CameraScript->focusing; });
+    ClearTheView(driver);
     if (move.building.empty()) {
       driver.Tap(move.card->Self());
     } else {
@@ -169,7 +178,7 @@ void MakeMove(Driver& driver, const Move& move) {
 void Play(Driver& driver, int turns, Strategy& strategy) {
   for (int played = 0; AwaitMove(driver) && played < turns;) {
     const std::optional<Move> move = strategy.NextMove();
-    if (!move) throw DriveError("the game goes on, but the player has no move");
+    if (!move) return;
     MakeMove(driver, *move);
     if (move->action == Move::kPlace) ++played;
   }

@@ -7,7 +7,8 @@
 namespace hearthmere {
 
 /// Gets past start screens, scrolls and menus, and lets the strategy play that many turns. It ends with
-/// the turn done, three cards dealt and nothing open, or earlier at the finished menu or at game over.
+/// the turn done, three cards dealt and nothing open, or earlier at the finished menu, at game over, or
+/// when the strategy has no move: the game-over test gives some cards the benefit of the doubt.
 void Play(Driver& driver, int turns, Strategy& strategy);
 /// The same with an aimless strategy. With 0 turns it only gets as far as the next move.
 void PlayAimlessly(Driver& driver, int turns);

@@ -19,14 +19,29 @@ using Hub = Global_script;
 
 int Stock(const std::string& good) { return Hub::InventoryAndStatistics->GetInventoryCount(good); }
 
-/// Keeps the moves that leave the fewest road ends open.
-void KeepTidiest(List<Move>& moves) {
-  std::map<int, List<Move>> byChange;
-  for (const Move& move : moves) {
-    const Site site = Hub::BoardScript->SiteAt(move.tile);
-    byChange[JudgePlacement(move.card->GroundString, move.rotation, site).openEndsChange].push_back(move);
+/// Whether a tile beside this one is the only way on for some road.
+bool CrowdsARoadEnd(const Tile_script& tile) {
+  for (int side = 0; side < kSideCount; ++side) {
+    const Tile_script& neighbour = *tile.Neighbour(side);
+    if (neighbour.Content == state::kFree && Contains(neighbour.FacingEdges(), edge::kRoad)) return true;
   }
-  moves = byChange.begin()->second;
+  return false;
+}
+
+/// Keeps the moves that least endanger the roads: it leaves them room, and later on it closes them.
+void KeepSafest(List<Move>& moves) {
+  const bool closing = 2 * Hub::GameScript->TurnsCounter >= Hub::BoardScript->TurnsLeft();
+  const int openRoadEnds = Hub::BoardScript->OpenRoadEnds();
+  std::map<int, List<Move>> byRisk;
+  for (const Move& move : moves) {
+    const Site site = Hub::BoardScript->SiteAt(move.tile, openRoadEnds);
+    const int opened = JudgePlacement(move.card->GroundString, move.rotation, site).openEndsChange;
+    const bool closesEarly = !closing && opened < 0 && openRoadEnds + opened == 0;
+    const bool crowds =
+        !NeedsRoadConnection(move.card->GroundString) && CrowdsARoadEnd(*Hub::Tiles[move.tile]);
+    byRisk[(closing ? opened : 0) + (crowds ? 2 : 0) + (closesEarly ? 3 : 0)].push_back(move);
+  }
+  moves = byRisk.begin()->second;
 }
 
 }  // namespace
@@ -72,10 +87,8 @@ T AimlessStrategy::AnyOf(const List<T>& choices) {
 
 std::optional<Move> AimlessStrategy::NextMove() {
   const List<Ref<Card_script>>& hand = Hub::CardHolderScript->AllCards;
-  for (bool emptyLots : {false, true}) {
-    if (const auto move = PlaceOneOf(hand, emptyLots)) return move;
-    if (const auto move = PlaceOneOf(TreasuryCards(), emptyLots)) return move;
-  }
+  if (const auto move = PlaceOneOf(hand)) return move;
+  if (const auto move = PlaceOneOf(TreasuryCards())) return move;
   if (Hub::GameScript->churchActive && Stock(good::kFaith) >= BibleMenu_script::kRedrawPrice) {
     return Move{.action = Move::kRedraw, .card = AnyOf(hand)};
   }
@@ -83,14 +96,11 @@ std::optional<Move> AimlessStrategy::NextMove() {
   return std::nullopt;
 }
 
-std::optional<Move> AimlessStrategy::PlaceOneOf(const List<Ref<Card_script>>& cards, bool emptyLots) {
+std::optional<Move> AimlessStrategy::PlaceOneOf(const List<Ref<Card_script>>& cards) {
   List<Move> moves;
-  for (const auto& card : cards) {
-    const bool staysEmpty = card->GroundString == ground::kBuildingLot && AffordableBuildings(*card).empty();
-    if (emptyLots || !staysEmpty) moves.Append(Placements(*card));
-  }
+  for (const auto& card : cards) moves.Append(Placements(*card));
   if (moves.empty()) return std::nullopt;
-  if (Hub::GameScript->TurnsCounter >= Hub::BoardScript->TurnsLeft()) KeepTidiest(moves);
+  KeepSafest(moves);
 
   Move move = AnyOf(moves);
   if (move.card->GroundString == ground::kBuildingLot) {

@@ -36,7 +36,7 @@ class Strategy {
 };
 
 /// Plays any held card that fits, and turns to the treasury, the bible and auto-complete only when none
-/// does. Its one habit is to close roads once half of the map is laid, so that it gets to the end of most.
+/// does. All it minds is its roads, which it keeps open for a third of the map and then closes.
 class AimlessStrategy : public Strategy {
  public:
   /// Draws from a source of its own, which leaves the game's as it is.
@@ -44,7 +44,7 @@ class AimlessStrategy : public Strategy {
   std::optional<Move> NextMove() override;
 
  private:
-  std::optional<Move> PlaceOneOf(const List<Ref<Card_script>>& cards, bool emptyLots);
+  std::optional<Move> PlaceOneOf(const List<Ref<Card_script>>& cards);
   template <class T>
   T AnyOf(const List<T>& choices);
 
