@@ -2,6 +2,7 @@
 
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
+#include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
@@ -85,7 +86,8 @@ void ScorePanel_script::ShowOverview() {
 
 void ScorePanel_script::HideOverview() {
   HideOverviewQuick();
-  CameraScript->ShowUIElements();
+  // Cancelling a treasury card ends here too, with the treasury open again.
+  if (!TreasuryScript->open) CameraScript->ShowUIElements();
   CameraScript->HideDeselector();
 }
 

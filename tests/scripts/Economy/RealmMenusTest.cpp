@@ -107,6 +107,19 @@ TEST_F(RealmMenusTest, ATreasuryPriceDoublesAndLocksItsCardWhenTooDear) {
   EXPECT_THAT(Treasury().AllAvailableCards(), Contains("Meadow"));
 }
 
+TEST_F(RealmMenusTest, ACancelledTreasuryCardGoesBackIntoTheOpenTreasury) {
+  Begin({.landscape = true});
+  Treasury().Fill();
+  const Ref<Card_script> card = Treasury().CardList[ShopSlot("Meadow")];
+  const Ref<Object> place = card->Self().Parent();
+  SnapCard(*game, Placements(*card).front());
+  EXPECT_THAT(Changes([this] { game->Tap("Deselector"); }), IsEmpty());
+  game->Wait(1);
+  EXPECT_EQ(card->Self().Parent(), place);
+  EXPECT_TRUE(game->Reach(card->Self()));
+  EXPECT_FALSE(game->CanTap("MapView_Button"));
+}
+
 TEST_F(RealmMenusTest, FreeCardsCountDownAndTheRestMoveUp) {
   Begin();
   SetStock({});
