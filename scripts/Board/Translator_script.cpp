@@ -19,7 +19,7 @@ Routine Translator_script::TranslateCoroutine() {
   co_await EndOfFrame();
   std::string& text = Self().Text().text;
   text = Game_script::LanguageCutout(text);
-  if (Self().Name() == kLoweredLabel) text.insert(0, "\n");
+  if (Self().Name() == kLoweredLabel) text = fmt::format("\n{}", text);
   if (Self().ChildCount() == 0) co_return;
   if (const Ref<TextMesh> shadow = Self().Child(0).Get<TextMesh>()) shadow->text = text;
 }

@@ -4,6 +4,8 @@
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Board/GameMarker_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
+#include "scripts/Economy/RegencyMenuEntry_script.h"
+#include "scripts/Economy/RegencyMenu_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
@@ -144,6 +146,26 @@ void Redraw(Driver& driver, const Move& move) {
   driver.WaitUntil("the card to be redrawn", [&] { return !move.card && Hub::BibleMenu->readyToDiscard; });
 }
 
+void Pair(Driver& driver, const Move& move) {
+  const RegencyMenu_script& regency = *Hub::RegencyMenu;
+  const auto tap = [&](const std::string& entry) {
+    CloseScrolls(driver);
+    driver.Tap(regency.FindEntryByString(entry)->Self());
+  };
+  driver.Tap("CrownButton");
+  // The first tap on a paired good only dissolves its pairing.
+  if (regency.PairingListGood.Contains(move.good)) tap(move.good);
+  if (!move.building.empty()) {
+    tap(move.good);
+    tap(move.building);
+  }
+  const int pair = regency.PairingListGood.IndexOf(move.good);
+  if ((pair < 0 ? "" : regency.PairingListBuilding[pair]) != move.building) {
+    throw DriveError(fmt::format("\"{}\" was not paired with \"{}\"", move.good, move.building));
+  }
+  driver.Tap("CrownButton");
+}
+
 void AutoComplete(Driver& driver) {
   for (const char* button : {"InGameMenu_Button", "AutoComplete_Button", "ConfirmAutoComplete_Button"}) {
     driver.Tap(button);
@@ -170,6 +192,8 @@ void MakeMove(Driver& driver, const Move& move) {
       return Place(driver, move);
     case Move::kRedraw:
       return Redraw(driver, move);
+    case Move::kPair:
+      return Pair(driver, move);
     case Move::kAutoComplete:
       return AutoComplete(driver);
   }

@@ -71,7 +71,7 @@ nlohmann::json Session::Execute(const std::string& command, std::istream& argume
   } else if (command == "shot") {
     game_->Shot(ReadRest(arguments));
   } else if (command == "play") {
-    PlayAimlessly(*game_, ReadNumber<int>(arguments));
+    Play(*game_, ReadNumber<int>(arguments), player_);
   } else {
     throw DriveError(fmt::format("there is no command \"{}\"", command));
   }

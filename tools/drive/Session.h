@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "tools/drive/Driver.h"
+#include "tools/drive/planner/PlanningStrategy.h"
 
 namespace hearthmere {
 
@@ -21,6 +22,7 @@ class Session {
 
   DriverOptions options_;
   std::unique_ptr<Driver> game_;
+  PlanningStrategy player_;
 };
 
 }  // namespace hearthmere

@@ -15,6 +15,8 @@ struct Move {
     kPlace,
     /// Trades the held card for another in the bible menu.
     kRedraw,
+    /// Has the building consume the good, in the regency menu.
+    kPair,
     /// Has the rest of the map filled, once the roads are closed.
     kAutoComplete,
   };
@@ -24,8 +26,9 @@ struct Move {
   Ref<Card_script> card = {};
   int tile = 0;
   int rotation = 0;
-  /// What to put on a building lot; "" leaves it empty.
+  /// What to put on a building lot, or what to pair the good with; "" for nothing.
   std::string building = {};
+  std::string good = {};
 };
 
 class Strategy {

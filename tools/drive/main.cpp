@@ -2,6 +2,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "tools/drive/Shortcuts.h"
+#include "tools/drive/Report.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/TemporaryFolder.h"
 
@@ -29,10 +31,20 @@ int main(int argc, char** argv) try {
   command.add_option("--seed", options.seed, "The seed of the game's random source");
   command.add_option("--size", size, "The screen in portrait; landscape swaps the two")->delimiter('x')->expected(2)->type_name("WxH")->check(CLI::Range(100, 8192));
   command.add_option("--system-language", options.systemLanguage)->check(CLI::IsMember({"EN", "DE", "KO"}));
+  std::pair<unsigned, unsigned> seeds;
+  ReportOptions report;
+  CLI::Option* const reporting = command.add_option("--report", seeds, "Plays the campaign's levels on these seeds and counts the stars")->type_name("FIRST LAST");
+  command.add_option("--level", report.level, "Reports on this level alone")->check(CLI::Range(1, kCampaignLevels))->needs(reporting);
+  command.add_flag("--scores", report.scores, "Adds every game's score and the usual length to the report")->needs(reporting);
   command.footer(kCommands);
   CLI11_PARSE(command, argc, argv);
   options.width = size[0];
   options.height = size[1];
+
+  if (*reporting) {
+    std::tie(report.firstSeed, report.lastSeed) = seeds;
+    return Report(report, std::cout) ? 0 : 1;
+  }
 
   std::optional<TemporaryFolder> temporary;
   if (options.data.empty()) options.data = temporary.emplace().Path();

@@ -1,0 +1,20 @@
+// Measures the campaign: how the good and the aimless player fare on each level over many seeds.
+#pragma once
+
+#include <iosfwd>
+
+namespace hearthmere {
+
+struct ReportOptions {
+  unsigned firstSeed = 1, lastSeed = 1;
+  /// 0 for all of them.
+  int level = 0;
+  /// Adds the scores, seed by seed with -1 for a lost game, and the good player's mean time in minutes.
+  bool scores = false;
+};
+
+/// Plays on all cores, each game on an empty profile, and writes one line of JSON for each level.
+/// Tells whether every game ran without a script error and without a move that could not be made.
+bool Report(const ReportOptions& options, std::ostream& lines);
+
+}  // namespace hearthmere

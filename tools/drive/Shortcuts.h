@@ -1,0 +1,15 @@
+// Quick ways to where a game begins, for the report and the tests.
+#pragma once
+
+#include "tools/drive/Driver.h"
+
+namespace hearthmere {
+
+inline constexpr int kCampaignLevels = 24;
+
+/// Runs the start of the program until the main menu can be used.
+void AwaitMainMenu(Driver& driver);
+/// From the main menu into a campaign level, whether or not it is open yet, up to its first move.
+void EnterLevel(Driver& driver, int number);
+
+}  // namespace hearthmere
