@@ -30,19 +30,21 @@ struct Game {
   std::atomic_flag taken;
   bool sound = false, finished = false;
   int score = -1, rating = 0;
-  float seconds = 0;
 };
 
 /// The games, in memory that stays shared with forked processes. The game allows one run to a process.
 class SharedGames : public std::span<Game> {
  public:
-  explicit SharedGames(size_t count) : span(Allocate(count), count) { std::uninitialized_default_construct(begin(), end()); }
+  explicit SharedGames(size_t count) : span(Allocate(count), count) {
+    std::uninitialized_default_construct(begin(), end());
+  }
   SharedGames(const SharedGames&) = delete;
   ~SharedGames() { munmap(data(), size_bytes()); }
 
  private:
   static Game* Allocate(size_t count) {
-    void* const memory = mmap(nullptr, count * sizeof(Game), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* const memory =
+        mmap(nullptr, count * sizeof(Game), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) throw std::bad_alloc();
     return static_cast<Game*>(memory);
   }
@@ -55,9 +57,7 @@ void PlayThrough(Game& game) try {
 
   PlanningStrategy good;
   AimlessStrategy aimless(game.seed);
-  const float start = Time::Elapsed();
   Play(driver, std::numeric_limits<int>::max(), game.aimless ? static_cast<Strategy&>(aimless) : good);
-  game.seconds = Time::Elapsed() - start;
   game.finished = Hub::GameScript->gameFinished && !Hub::GameScript->gameOver;
   if (game.finished) {
     game.score = Hub::MenuScript->LoadedLevel->Score;
@@ -66,7 +66,8 @@ void PlayThrough(Game& game) try {
   if (!driver.Errors().empty()) throw DriveError(driver.Errors().front());
   game.sound = true;
 } catch (const std::exception& error) {
-  std::cerr << fmt::format("level {}, seed {}, {} player: {}\n", game.level, game.seed, game.aimless ? "aimless" : "good", error.what());
+  std::cerr << fmt::format("level {}, seed {}, {} player: {}\n", game.level, game.seed,
+                           game.aimless ? "aimless" : "good", error.what());
 }
 
 void PlayOnAllCores(std::span<Game> games) {
@@ -89,17 +90,17 @@ nlohmann::ordered_json Describe(std::span<const Game> games, bool withScores) {
   std::array<int, kScepterRating + 1> stars[2]{};
   List<int> scores[2];
   int finished = 0;
-  float seconds = 0;
   for (const Game& game : games) {
     ++stars[game.aimless][game.rating];
     scores[game.aimless].push_back(game.score);
-    if (game.aimless || !game.finished) continue;
-    ++finished;
-    seconds += game.seconds;
+    finished += game.finished && !game.aimless;
   }
-  nlohmann::ordered_json line{{"level", games.front().level}, {"games", scores[0].size()}, {"finished", finished}, {"stars", stars[0]}, {"aimless", stars[1]}};
+  nlohmann::ordered_json line{{"level", games.front().level},
+                              {"games", scores[0].size()},
+                              {"finished", finished},
+                              {"stars", stars[0]},
+                              {"aimless", stars[1]}};
   if (withScores) {
-    line["minutes"] = std::lround(seconds / 60 / static_cast<float>(std::max(1, finished)));
     line["scores"] = scores[0];
     line["aimlessScores"] = scores[1];
   }

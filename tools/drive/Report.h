@@ -9,7 +9,7 @@ struct ReportOptions {
   unsigned firstSeed = 1, lastSeed = 1;
   /// 0 for all of them.
   int level = 0;
-  /// Adds the scores, seed by seed with -1 for a lost game, and the good player's mean time in minutes.
+  /// Adds the scores, seed by seed with -1 for a lost game.
   bool scores = false;
 };
 

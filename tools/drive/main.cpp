@@ -2,9 +2,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "tools/drive/Shortcuts.h"
 #include "tools/drive/Report.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/Shortcuts.h"
 #include "tools/drive/TemporaryFolder.h"
 
 namespace {
@@ -27,15 +27,25 @@ int main(int argc, char** argv) try {
   DriverOptions options;
   std::vector<int> size{options.width, options.height};
   CLI::App command("Plays Hearthmere without a display", "hearthmere-drive");
-  command.add_option("--data", options.data, "The data folder; by default a new temporary one")->type_name("DIR");
+  command.add_option("--data", options.data, "The data folder; by default a new temporary one")
+      ->type_name("DIR");
   command.add_option("--seed", options.seed, "The seed of the game's random source");
-  command.add_option("--size", size, "The screen in portrait; landscape swaps the two")->delimiter('x')->expected(2)->type_name("WxH")->check(CLI::Range(100, 8192));
+  command.add_option("--size", size, "The screen in portrait; landscape swaps the two")
+      ->delimiter('x')
+      ->expected(2)
+      ->type_name("WxH")
+      ->check(CLI::Range(100, 8192));
   command.add_option("--system-language", options.systemLanguage)->check(CLI::IsMember({"EN", "DE", "KO"}));
   std::pair<unsigned, unsigned> seeds;
   ReportOptions report;
-  CLI::Option* const reporting = command.add_option("--report", seeds, "Plays the campaign's levels on these seeds and counts the stars")->type_name("FIRST LAST");
-  command.add_option("--level", report.level, "Reports on this level alone")->check(CLI::Range(1, kCampaignLevels))->needs(reporting);
-  command.add_flag("--scores", report.scores, "Adds every game's score and the usual length to the report")->needs(reporting);
+  CLI::Option* const reporting =
+      command
+          .add_option("--report", seeds, "Plays the campaign's levels on these seeds and counts the stars")
+          ->type_name("FIRST LAST");
+  command.add_option("--level", report.level, "Reports on this level alone")
+      ->check(CLI::Range(1, kCampaignLevels))
+      ->needs(reporting);
+  command.add_flag("--scores", report.scores, "Adds every game's score  to the report")->needs(reporting);
   command.footer(kCommands);
   CLI11_PARSE(command, argc, argv);
   options.width = size[0];
