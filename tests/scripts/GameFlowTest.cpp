@@ -136,6 +136,16 @@ TEST_F(GameFlowTest, ALostGameRestartsWithoutAQuestion) {
   }
 }
 
+TEST_F(GameFlowTest, AFinishedLevelRestartsOnItsBackdrop) {
+  Launch();
+  EnterLevel(1);
+  AutoComplete();
+  TapAll(*game, {"Restart_Button", "ConfirmRestartButton"});
+  PlayAimlessly(*game, 1);
+  EXPECT_EQ(Hub::GameScript->TurnsCounter, 1);
+  EXPECT_FALSE(Require("Background Fade Out").Sprite().enabled);
+}
+
 TEST_F(GameFlowTest, NothingOfAGameRunsOnAfterItsCleanUp) {
   const std::function<void()> underWay[] = {
       [&] { BeginTurn(*game); },
