@@ -18,9 +18,10 @@ constexpr int kLargestMap = 21;
 constexpr std::string_view kLand[] = {
     "FFFOMMM.f.f.f..",  //
     "F F M M f f f  ",  //
-    "+++++++++W=+=++",  //
-    "         ~ ~ M ",  //
-    "     S...~~~~B.",  //
+    "+++++++++W+++++",  //
+    "         ~=~=~ ",  //
+    "     S...~ ~ M.",  //
+    "         ~~~~B ",  //
 };
 
 const std::map<char, const char*> kGrounds = {
@@ -49,7 +50,7 @@ void VillageTest::Found(Profile profile, int turn) {
 void VillageTest::LayVillage() {
   for (int y = -1; const std::string_view row : kLand) {
     for (int x = -7; const char letter : row) {
-      if (letter != ' ') Lay(x, y, kGrounds.at(letter), letter == '=' ? 1 : 0);
+      if (letter != ' ') Lay(x, y, kGrounds.at(letter));
       if (letter == 'f') At(x, y).TilePlusScript->TurnFarmLand(good::kWheat, At(2, 0).MyInt);
       if (letter == 'W') At(x, y).SetBuilding(building::kWell);
       if (letter == 'S') Hub::GameScript->SpawnFlockOfSheep(At(x, y).MyInt);
@@ -77,11 +78,11 @@ void VillageTest::LayVillage() {
                                    {-1, kJamKitchen},
                                    {0, kChurch},
                                    {1, kChickenFarm},
-                                   {3, kFisherman},
-                                   {5, kProspector},
                                    {7, kWheatSilo}}) {
     Build(x, 2, name, 2);
   }
+  Build(3, 3, kFisherman, 2);
+  Build(5, 3, kProspector, 2);
 }
 
 void VillageTest::Reload() {
