@@ -27,17 +27,7 @@ using Hub = Global_script;
 using nlohmann::json;
 using testing::Contains;
 
-/// What a slot keeps of the driver's state. Held cards and level ground get a new rotation on loading.
-json Lasting(json state) {
-  for (json& card : state["hand"]) card.erase("rotation");
-  for (json& tile : state["tiles"]) {
-    if (!NeedsRoadConnection(tile["ground"].get<std::string>())) tile.erase("rotation");
-  }
-  for (const char* passing : {"buttons", "texts", "cramped", "menu", "scroll", "ok"}) state.erase(passing);
-  return state;
-}
-
-/// What it keeps besides: prices, free cards, pairings and the turns' history.
+/// What a slot keeps besides the driver's state: prices, free cards, pairings and the turns' history.
 json Books() {
   Hub::TreasuryScript->Fill();
   std::vector<int> prices;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tools/drive/Monkey.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/State.h"
 
@@ -24,7 +25,8 @@ std::string ReadRest(std::istream& arguments) {
 
 }  // namespace
 
-Session::Session(DriverOptions options) : options_(std::move(options)), game_(std::make_unique<Driver>(options_)) {}
+Session::Session(DriverOptions options)
+    : options_(std::move(options)), game_(std::make_unique<Driver>(options_)) {}
 
 bool Session::Run(std::istream& commands, std::ostream& answers) {
   bool allOk = true;
@@ -72,6 +74,15 @@ nlohmann::json Session::Execute(const std::string& command, std::istream& argume
     game_->Shot(ReadRest(arguments));
   } else if (command == "play") {
     Play(*game_, ReadNumber<int>(arguments), player_);
+  } else if (command == "monkey") {
+    Monkey monkey(game_, options_);
+    monkey.Run(ReadNumber<int>(arguments));
+    const auto& [events, places, maps, buttons, milestones] = monkey.Tally();
+    return {{"events", events},
+            {"places", places},
+            {"maps", maps},
+            {"buttons", buttons},
+            {"milestones", milestones}};
   } else {
     throw DriveError(fmt::format("there is no command \"{}\"", command));
   }

@@ -9,6 +9,7 @@
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/TileAndCard/Card_script.h"
+#include "scripts/TileAndCard/Placement.h"
 
 namespace hearthmere {
 namespace {
@@ -83,6 +84,15 @@ json DescribeState(const Driver& driver) {
   state["menu"] = Hub::MenuScript->OpenMenuString;
   if (const auto scroll = Hub::ScrollsManager->InfoScroll; scroll->shown) state["scroll"] = scroll->ENTitle;
   if (const auto level = Hub::MenuScript->LoadedLevel) state.update(DescribeGame(*Hub::GameScript, *level));
+  return state;
+}
+
+json Lasting(json state) {
+  for (json& card : state["hand"]) card.erase("rotation");
+  for (json& tile : state["tiles"]) {
+    if (!NeedsRoadConnection(tile["ground"].get<std::string>())) tile.erase("rotation");
+  }
+  for (const char* passing : {"buttons", "texts", "cramped", "menu", "scroll", "ok"}) state.erase(passing);
   return state;
 }
 

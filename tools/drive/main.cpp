@@ -17,7 +17,8 @@ constexpr char kCommands[] = R"(Commands, one a line, each answered by one line 
   key NAME             Escape, S, ...
   shot FILE
   state
-  play TURNS)";
+  play TURNS
+  monkey EVENTS        random input; fails on a script error, a negative stock or a dead end)";
 
 }  // namespace
 
