@@ -97,8 +97,6 @@ void Game_script::LoadGame(const std::string& prefix) {
 
 Routine Game_script::LoadGameCoroutine(std::string prefix) {
   gameStart = true;
-  // The flag lingers while the last fade clears.
-  MenuBackgroundAndAnimation->fullScreenBlack = false;
   MenuBackgroundAndAnimation->FadeOutFullScreen();
   co_await Until([] { return MenuBackgroundAndAnimation->fullScreenBlack; });
   CleanUp();

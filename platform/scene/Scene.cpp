@@ -141,7 +141,7 @@ void Scene::RunStartSteps() {
     const Unstarted entry = unstarted_[i];
     Component* component = entry.component.Get();
     if (!component) continue;
-    if (!component->Self().Active()) {
+    if (!component->Self().Active() || component->Self().Doomed()) {
       asleep_.push_back(entry);
       continue;
     }
@@ -156,7 +156,7 @@ void Scene::RunUpdateSteps() {
   Engine& engine = Engine::Current();
   for (const Ref<Component>& reference : updating_) {
     Component& component = *reference;
-    if (component.updating_ && component.Self().Active()) {
+    if (component.updating_ && component.Self().Active() && (doomed_.empty() || !component.Self().Doomed())) {
       engine.Guard(component, "Update", [&] { component.Update(); });
     }
   }

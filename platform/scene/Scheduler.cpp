@@ -46,7 +46,8 @@ void Scheduler::ResumeTimed() {
   due_.swap(timed_);
   for (auto& running : due_) {
     if (running->stopped) continue;
-    if (running->waitingSinceFrame < engine.FrameCount() && running->wakeAt <= engine.Elapsed()) {
+    const bool due = running->waitingSinceFrame < engine.FrameCount() && running->wakeAt <= engine.Elapsed();
+    if (due && !running->owner->Self().Doomed()) {
       Resume(std::move(running));
     } else {
       timed_.push_back(std::move(running));
@@ -58,7 +59,12 @@ void Scheduler::ResumeTimed() {
 void Scheduler::ResumeAtEndOfFrame() {
   due_.swap(endOfFrame_);
   for (auto& running : due_) {
-    if (!running->stopped) Resume(std::move(running));
+    if (running->stopped) continue;
+    if (running->owner->Self().Doomed()) {
+      endOfFrame_.push_back(std::move(running));
+    } else {
+      Resume(std::move(running));
+    }
   }
   due_.clear();
 }

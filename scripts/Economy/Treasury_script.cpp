@@ -132,7 +132,8 @@ Card_script& Treasury_script::MakeCard(int slot, const std::string& kind) const 
     object.SetName(kind);
   }
   card.SetGround(kind);
-  const bool turned = kind == ground::kBuildingLot || kind == ground::kBridge || (kind == ground::kMine && card.isShopCardToBuy);
+  const bool turned = kind == ground::kBuildingLot || kind == ground::kBridge ||
+                      (kind == ground::kMine && card.isShopCardToBuy);
   if (landscape && turned) card.SetRotation(3);
   card.Set();
   card.DeterminEdgeInfo();
@@ -140,7 +141,8 @@ Card_script& Treasury_script::MakeCard(int slot, const std::string& kind) const 
 }
 
 ShopPriceTag_script& Treasury_script::MakePriceTag(int slot) const {
-  Object& tag = Instantiate(ShopPriceTag, Place(slot).Position() + Vec3(0, 0, kPriceTagDepth), CurrentQuaternion);
+  Object& tag =
+      Instantiate(ShopPriceTag, Place(slot).Position() + Vec3(0, 0, kPriceTagDepth), CurrentQuaternion);
   // Sized by its place, but kept apart from the card that comes and goes there.
   tag.SetParent(Place(slot));
   tag.SetLocalScale(1);
@@ -156,7 +158,11 @@ void Treasury_script::SetPriceTag(int i, const std::string& Content) {
   }
 }
 
-void Treasury_script::Clear() { ClearSlots(0); }
+void Treasury_script::Clear() {
+  ClearSlots(0);
+  // A loaded game that was left before it opened the treasury has not used them up.
+  LoadedMultipliers.clear();
+}
 
 void Treasury_script::ClearFreeCards() { ClearSlots(kShopSlots); }
 
@@ -184,7 +190,8 @@ List<std::string> Treasury_script::AllAvailableCards() {
   Fill();
   List<std::string> kinds;
   for (const auto& card : CardList) {
-    if (card && card->MyPriceTag->available && !kinds.Contains(card->GroundString)) kinds.push_back(card->GroundString);
+    if (card && card->MyPriceTag->available && !kinds.Contains(card->GroundString))
+      kinds.push_back(card->GroundString);
   }
   return kinds;
 }
@@ -246,7 +253,8 @@ void Treasury_script::LoadMyself() {
   const int kinds = Storage().GetInt(LoadPrefix + "TreasuryFreeCardsRemainingListCount");
   for (int i = 0; i < kinds; ++i) {
     level.FreeCards.push_back(Storage().GetString(fmt::format("{}FreeCardsEntry{}", LoadPrefix, i)));
-    level.FreeCardsRemaining.push_back(Storage().GetInt(fmt::format("{}FreeCardsRemainingEntry{}", LoadPrefix, i)));
+    level.FreeCardsRemaining.push_back(
+        Storage().GetInt(fmt::format("{}FreeCardsRemainingEntry{}", LoadPrefix, i)));
   }
   LoadedMultipliers.clear();
   for (int i = 0; i < level.UnlockedShopCards.Count(); ++i) {

@@ -142,12 +142,7 @@ void ButtonInput_script::Publish(const std::string& name) {
   StartRoutine("SendClick", SendClick());
 }
 
-Routine ButtonInput_script::SendClick() {
-  co_await EndOfFrame();
-  UIButtonPress = ClickToSend;
-  co_await EndOfFrame();
-  UIButtonPress.clear();
-}
+Routine ButtonInput_script::SendClick() { return Button_script::PublishPress(ClickToSend); }
 
 void ButtonInput_script::ESCButton() {
   Log("ESC-Button pressed. OpenMenu = {}, hasBackButton = {}, infoscrollOn = {}questionmarkOn = {}",
@@ -156,9 +151,8 @@ void ButtonInput_script::ESCButton() {
   if (LeaveMenu() || LeaveView()) return;
 
   const std::string& open = MenuScript->OpenMenuString;
-  // While the intro runs no menu is open either, but there is no game to pause.
-  const bool busy = GameScript->mapView || gameStart || GameScript->gameFinished || GameScript->appStarting;
-  if (open.empty() && !busy) {
+  // During the intro and the credits no menu is open either, but there is no game to pause.
+  if (open.empty() && GameScript->gameInProgress && !GameScript->mapView) {
     Publish("InGameMenu_Button");
   } else if (open == "Main Menu") {
     App::Quit();
@@ -189,7 +183,7 @@ bool ButtonInput_script::LeaveMenu() {
 }
 
 bool ButtonInput_script::LeaveView() {
-  if (GameScript->mapView && CameraScript->MapViewStatus == "Reached" && !GameScript->gameFinished) {
+  if (GameScript->mapView && CameraScript->MapViewStatus == "Reached" && GameScript->gameInProgress) {
     Log("called here");
     CameraScript->ZoomInToDefaultOnTransform(
         Tiles[GlobalNavigationController->CastleTileIntList.front()]->Self());

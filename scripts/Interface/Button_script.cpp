@@ -1,6 +1,8 @@
 // Makes an object tappable.
 #include "scripts/Interface/Button_script.h"
 
+#include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
+
 namespace hearthmere {
 namespace {
 
@@ -73,9 +75,13 @@ void Button_script::ScaleTo(Vec2 scale) {
   Self().SetLocalScale(scale);
 }
 
-Routine Button_script::SendClick() {
+Routine Button_script::SendClick() { return PublishPress(Self().Name()); }
+
+Routine Button_script::PublishPress(std::string name) {
   co_await EndOfFrame();
-  UIButtonPress = Self().Name();
+  // The press before this one may have begun to leave the screen that both were meant for.
+  if (MenuBackgroundAndAnimation->FullScreenBoxCollider->enabled) co_return;
+  UIButtonPress = name;
   co_await EndOfFrame();
   UIButtonPress.clear();
 }

@@ -20,6 +20,8 @@ class Button_script : public Global_script {
   void Unhighlight();
   /// Shows the object's name in `UIButtonPress` to the per-frame steps of the next frame.
   Routine SendClick();
+  /// Puts the name into UIButtonPress for the whole of the next frame.
+  static Routine PublishPress(std::string name);
 
   /// The button grows while it is pressed.
   bool animateOnTouch = true;

@@ -64,6 +64,8 @@ void MenuBackgroundAndAnimation_script::ChimeOnce() {
 }
 
 void MenuBackgroundAndAnimation_script::FadeOutFullScreen() {
+  // The flag lingers while the last fade clears, and whoever waits for it would go on in plain view.
+  if (FullScreenBlackOut->color.a < 1) fullScreenBlack = false;
   FullScreenBoxCollider->enabled = true;
   FullScreenTargetAlpha = 1;
   fading = true;

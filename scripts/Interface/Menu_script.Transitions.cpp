@@ -87,7 +87,6 @@ void Menu_script::GoToCreateMapMenu() {
 }
 
 Routine Menu_script::GoToCreateMapMenuCoroutine() {
-  MenuBackgroundAndAnimation->fullScreenBlack = false;
   LoadedLevel = MapCreator->CustomLevel;
   MenuBackgroundAndAnimation->FadeOutFullScreen();
   co_await Blackness();

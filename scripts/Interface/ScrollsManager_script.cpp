@@ -10,6 +10,8 @@ namespace {
 
 constexpr char kDoNotShowKey[] = "DoNotShowList";
 constexpr char kShownKey[] = "ShownList";
+/// Far more than there are scrolls; a damaged count must not take all memory.
+constexpr int kLongestList = 1000;
 
 constexpr const char* kCardScrolls[] = {ground::kMeadow,        ground::kForest,       ground::kMountain,
                                         ground::kWater,         ground::kRoadStraight, ground::kRoadBend,
@@ -20,7 +22,7 @@ constexpr const char* kCardScrolls[] = {ground::kMeadow,        ground::kForest,
 
 List<std::string> ReadList(const std::string& key) {
   List<std::string> list;
-  const int count = Storage().GetInt(key + "Count");
+  const int count = std::min(Storage().GetInt(key + "Count"), kLongestList);
   for (int i = 0; i < count; ++i) list.push_back(Storage().GetString(key + std::to_string(i)));
   return list;
 }

@@ -92,6 +92,8 @@ void Tile_script::OnDrag() {
 
 void Tile_script::OnRelease() {
   if (MarkedObjectIsType == "Worker" || std::exchange(dragAttempt, false)) return;
+  // The board behind the main menu is only scenery.
+  if (!GameScript->gameInProgress) return;
   if (GameScript->mapView) {
     CameraScript->ZoomInToDefaultOnTransform(Self());
     CameraScript->ShowUIElements();

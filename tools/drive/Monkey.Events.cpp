@@ -17,7 +17,7 @@ constexpr const char* kDebugKeys[] = {"G", "B", "R", "W", "A", "D"};
 constexpr const char* kControllerButtons[] = {"Fire1", "Fire1", "Fire1", "Fire1", "Fire1", "Fire2",
                                               "Fire2", "Fire3", "Fire4", "Fire5", "Fire6"};
 constexpr float kPushes[] = {-1, -0.4f, 0, 0.4f, 1};
-constexpr glm::ivec2 kScreens[] = {{540, 960}, {1080, 2400}, {1536, 2048}, {360, 640}, {600, 900}};
+constexpr int kLeastHeight = 400;
 constexpr int kWindfall = 200;
 /// Long enough for a turn and its draw.
 constexpr int kFramesToNextMove = 20;
@@ -60,10 +60,10 @@ void Monkey::Pause() {
   if (!OneIn(5)) game_->Pause(false);
 }
 
+/// The window keeps the screen's shape while a scene lasts.
 void Monkey::Resize() {
-  const glm::ivec2 size = AnyOf(kScreens);
-  Note(fmt::format("{}x{}", size.x, size.y));
-  game_->Resize(size.x, size.y);
+  const int height = kLeastHeight + Below(2000);
+  game_->Resize((height * options_.width + options_.height / 2) / options_.height, height);
 }
 
 void Monkey::CloseWindow() { game_->Quit(); }

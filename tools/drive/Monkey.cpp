@@ -26,6 +26,7 @@ constexpr int kEventsPerMood = 40;
 constexpr int kEventsPerSearch = 150;
 constexpr int kFramesPerStep = 4;
 constexpr int kMostSteps = 200;
+constexpr std::pair<int, int> kScreens[] = {{540, 960}, {1080, 2400}, {1536, 2048}, {600, 900}};
 
 /// What leads on to the next move, best first. None of them gives up a running game.
 constexpr std::string_view kWaysOn[] = {"09 Close_Button",        "ExitCredits_Button", "TapToStart_Button",
@@ -158,6 +159,7 @@ void Monkey::Restart() {
     if (!OneIn(4)) store.SetInt("skipIntroBoolInt", 1);
   };
   options_.seed = random_();
+  std::tie(options_.width, options_.height) = AnyOf(kScreens);
   game_.reset();
   game_ = std::make_unique<Driver>(options_);
 }

@@ -30,6 +30,9 @@ void CheckSoundness(const Driver& game) {
     if (stock[good] < 0)
       throw DriveError(fmt::format("the stock of {} is {}", Hub::IconsResources[good]->name, stock[good]));
   }
+  const bool inGame = Hub::MenuScript->LoadedLevel && Hub::MenuScript->OpenMenuString != "CreateMapMenu1";
+  if (!inGame && (game.CanTap("TreasuryButton") || game.CanTap("InGameMenu_Button")))
+    throw DriveError("a game's buttons are offered without a game");
 }
 
 bool AtMainMenu(const Driver& game) {

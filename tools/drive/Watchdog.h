@@ -5,7 +5,7 @@
 
 namespace hearthmere {
 
-/// Throws a DriveError for a script error or a negative stock.
+/// Throws a DriveError for a script error, a negative stock or a game's buttons outside a game.
 void CheckSoundness(const Driver& game);
 
 /// Whether the main menu is in sight and takes taps.

@@ -104,7 +104,7 @@ TEST_F(FrameTest, RoutinesStopByNameFromWithinAndWithTheirOwner) {
   EXPECT_FALSE(probe.IsRunning("Itself"));
   probe.Self().Destroy();
   Frames(3);
-  EXPECT_THAT(trace, ElementsAre("1 inner", "1 stopped", "1 lasting", "2 lasting", "3 lasting"));
+  EXPECT_THAT(trace, ElementsAre("1 inner", "1 stopped", "1 lasting", "2 lasting"));
   EXPECT_EQ(engine.scheduler.Count(), 0);
 }
 
