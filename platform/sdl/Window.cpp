@@ -23,14 +23,15 @@ bool HasDisplay() {
 
 }  // namespace
 
-Window::Window(const std::string& title, const std::filesystem::path& icon) : slenderness_(kUsualSlenderness) {
+Window::Window(const std::string& title, const std::filesystem::path& icon)
+    : slenderness_(kUsualSlenderness) {
   if (!video_.Running() || !HasDisplay()) throw std::runtime_error("there is no display to open a window on");
-  window_ = Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSmallestSide, kSmallestSide,
+  const SDL_Rect place = PlaceOnDesktop(0);
+  window_ = Own(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                 "cannot open a window");
   SDL_SetWindowMinimumSize(Sdl(), kSmallestSide, kSmallestSide);
   if (const Owned<SDL_Surface> picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(Sdl(), picture.get());
-  FitDesktop();
 }
 
 void Window::Show() {
@@ -38,21 +39,24 @@ void Window::Show() {
 }
 
 void Window::SetOrientation(Orientation orientation) {
-  if (std::exchange(orientation_, orientation) != orientation) FitDesktop();
+  if (std::exchange(orientation_, orientation) == orientation) return;
+  const SDL_Rect place = PlaceOnDesktop(std::max(SDL_GetWindowDisplayIndex(Sdl()), 0));
+  slenderness_ = kUsualSlenderness;
+  if (SDL_GetWindowFlags(Sdl()) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(Sdl());
+  SDL_SetWindowSize(Sdl(), place.w, place.h);
+  // SDL forgets the place of a window that is moved while hidden.
+  Show();
+  SDL_SetWindowPosition(Sdl(), place.x, place.y);
 }
 
-void Window::FitDesktop() {
-  const int display = std::max(SDL_GetWindowDisplayIndex(Sdl()), 0);
+SDL_Rect Window::PlaceOnDesktop(int display) const {
   SDL_Rect desktop{0, 0, 1920, 1080};
   SDL_GetDisplayUsableBounds(display, &desktop);
   const Vec2 room = Vec2(AsPortrait({desktop.w, desktop.h})) * kDesktopShare;
   // Whole multiples of 9 by 16, so that the screen fills the window to the pixel.
   const int unit = static_cast<int>(std::min(room.x / 9, room.y / 16));
   const glm::ivec2 size = AsPortrait({9 * unit, 16 * unit});
-  slenderness_ = kUsualSlenderness;
-  SDL_RestoreWindow(Sdl());
-  SDL_SetWindowSize(Sdl(), size.x, size.y);
-  SDL_SetWindowPosition(Sdl(), SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  return {desktop.x + (desktop.w - size.x) / 2, desktop.y + (desktop.h - size.y) / 2, size.x, size.y};
 }
 
 void Window::AdoptShape() {

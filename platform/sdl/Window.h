@@ -32,7 +32,8 @@ class Window {
   glm::ivec2 Pixels() const;
   /// Swaps the two in landscape, so that x is the short side.
   glm::ivec2 AsPortrait(glm::ivec2 size) const;
-  void FitDesktop();
+  /// Where a window of the present orientation fits a display.
+  SDL_Rect PlaceOnDesktop(int display) const;
 
   SdlSystem video_{SDL_INIT_VIDEO};
   Owned<SDL_Window> window_;

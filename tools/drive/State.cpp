@@ -72,7 +72,7 @@ json DescribeGame(const Game_script& game, const Level_script& level) {
 }  // namespace
 
 json DescribeState(const Driver& driver) {
-  json state = {{"errors", DescribeTexts(driver.Errors())},
+  json state = {{"errors", driver.Errors().Count()},
                 {"buttons", DescribeTexts(driver.Buttons())},
                 {"texts", DescribeTexts(driver.Texts())},
                 {"cramped", DescribeTexts(driver.Cramped())},
