@@ -5,6 +5,7 @@ pkg_check_modules(BAKE_ART REQUIRED IMPORTED_TARGET SDL2_image expat fmt)
 
 file(GLOB baker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake-art/*.cpp)
 add_executable(hearthmere-bake-art ${baker_sources})
+join_folders(hearthmere-bake-art)
 target_compile_features(hearthmere-bake-art PRIVATE cxx_std_20)
 target_include_directories(hearthmere-bake-art PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(hearthmere-bake-art PRIVATE PkgConfig::BAKE_ART Threads::Threads)

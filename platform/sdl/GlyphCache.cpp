@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-constexpr int kSmallestSide = 1024;
+constexpr int kFirstSide = 1024;
 constexpr int kLargestSide = 4096;
 /// A clear pixel around each character keeps its neighbours out of the filter.
 constexpr int kGutter = 1;
@@ -24,7 +24,7 @@ void GlyphCache::Reset(bool larger) {
   shelfHeight_ = 0;
   full_ = false;
   if (!larger || side_ == kLargestSide) return;
-  side_ = std::max(side_ * 2, kSmallestSide);
+  side_ = std::max(side_ * 2, kFirstSide);
   texture_ =
       Own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side_, side_),
           "cannot make the texture for text");

@@ -14,7 +14,8 @@ constexpr int kCastleInset = 4;
 constexpr int kGridSide = kSpan + 2;
 constexpr char kFill[] = "FILL";
 
-constexpr const char* kLandscapes[] = {ground::kWater, ground::kMeadow, ground::kForest, ground::kMountain};
+constexpr const char* kMenuLandscapes[] = {ground::kWater, ground::kMeadow, ground::kForest,
+                                           ground::kMountain};
 
 struct RoadPiece {
   int tile;
@@ -117,7 +118,7 @@ void Board_script::LoadFromString(const std::string& mapString) {
 void Board_script::Fill() {
   for (const Ref<Tile_script>& tile : Tiles) {
     if (tile->Content != state::kFree && tile->Content != state::kLocked) continue;
-    tile->SetGround(kLandscapes[Random::Below(0, std::size(kLandscapes))]);
+    tile->SetGround(kMenuLandscapes[Random::Below(0, std::size(kMenuLandscapes))]);
   }
   if (Tiles.Count() != kGridSide * kGridSide) return;
 

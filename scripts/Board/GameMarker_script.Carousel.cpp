@@ -16,7 +16,7 @@ namespace hearthmere {
 namespace {
 
 constexpr float kPanelDepth = -85;
-constexpr float kSlideSpeed = 35;
+constexpr float kCarouselSpeed = 35;
 /// How far the panel slides out to the left, and from how far to the right it comes back.
 constexpr float kSlideOut = 5, kSlideIn = 6;
 constexpr float kDotSpacing = 0.2f;
@@ -125,7 +125,7 @@ Routine GameMarker_script::Slide(int step) {
 Routine GameMarker_script::MovePanel(Vec2 target) {
   while (true) {
     Object& panel = InfoPanel->Self();
-    panel.SetLocalXY(MoveToward(panel.LocalXY(), target, kSlideSpeed * Time::Delta()));
+    panel.SetLocalXY(MoveToward(panel.LocalXY(), target, kCarouselSpeed * Time::Delta()));
     if (Arrived(panel.LocalXY(), target)) co_return;
     co_await EndOfFrame();
   }
@@ -137,7 +137,8 @@ bool GameMarker_script::costOKForBuilding(const std::string& buildingString) {
 
 void GameMarker_script::ShowInventoryForSelection() {
   List<std::string> goods;
-  for (const Cost& cost : InfoPanel_script::CostsOf(Offered()[SelectedBuildingInt])) goods.push_back(cost.good);
+  for (const Cost& cost : InfoPanel_script::CostsOf(Offered()[SelectedBuildingInt]))
+    goods.push_back(cost.good);
   InventoryMenuScript->CloseAll();
   InventoryMenuScript->showInfoPart = false;
   InventoryMenuScript->ShowList(goods);

@@ -14,12 +14,12 @@ REGISTER_COMPONENT(CastleButton_script);
 
 namespace {
 
-enum PanelChild { kNameTag, kResourcesGrid, kConsumablesGrid };
+enum CastleChild { kCastleNameTag, kResourcesGrid, kConsumablesGrid };
 
 }  // namespace
 
 void CastleButton_script::Start() {
-  BindPanel("CastleMenu", kNameTag);
+  BindPanel("CastleMenu", kCastleNameTag);
   InventoryPlatePrefab = Resources::LoadTemplate("Prefabs/InventoryPlateCastleMenu");
 }
 

@@ -5,7 +5,7 @@
 namespace hearthmere {
 namespace {
 
-enum Child { kCount, kPopup };
+enum CounterChild { kCount, kPopup };
 
 constexpr float kPopupSeconds = 5;
 constexpr int kFramesToCountUp = 20;

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(FaithPriceTag_script);
 
 namespace {
 
-enum Child { kText, kIcon };
+enum FaithTagChild { kFaithText, kFaithIcon };
 
 /// In front of the trees on a forest card.
 constexpr float kDepth = -2.1f;
@@ -19,14 +19,15 @@ struct Layout {
   float iconX, textX;
   int fontSize;
 };
-constexpr Layout kTwoDigits{-0.209f, -0.025f, 35}, kThreeDigits{-0.3f, -0.133f, 35}, kLonger{-0.3f, -0.081f, 25};
+constexpr Layout kTwoDigits{-0.209f, -0.025f, 35}, kThreeDigits{-0.3f, -0.133f, 35},
+    kLonger{-0.3f, -0.081f, 25};
 
 }  // namespace
 
 void FaithPriceTag_script::Configure(Fields&) {
   SinusScaler = Self().Get<NewSinusScalerFaithPriceTag_script>();
-  BindText(Self().Child(kText), Text, TextShadow);
-  IconTransform = Self().Child(kIcon);
+  BindText(Self().Child(kFaithText), Text, TextShadow);
+  IconTransform = Self().Child(kFaithIcon);
 }
 
 void FaithPriceTag_script::SetInt(int Value) {

@@ -13,7 +13,7 @@ REGISTER_COMPONENT(InfoPanel_script);
 
 namespace {
 
-enum Child { kTitle = 1, kCostIcons, kTool, kLine, kDescription, kGoodsHolders };
+enum InfoPanelChild { kTitle = 1, kCostIcons, kTool, kLine, kDescription, kGoodsHolders };
 
 /// In planks, before the treasury's multiplier.
 constexpr int kLotPrice = 10;

@@ -18,11 +18,11 @@ REGISTER_COMPONENT(RegencyMenuEntry_script);
 
 namespace {
 
-enum Child { kMainIcon, kRing, kCorrespondingItem, kLargeMark, kSmallMark, kCount, kSmallIcon };
+enum EntryChild { kMainIcon, kRing, kCorrespondingItem, kLargeMark, kSmallMark, kEntryCount, kSmallIcon };
 
 constexpr char kGoodType[] = "Good", kBuildingType[] = "Building";
 constexpr float kGoodScale = 0.7f, kPairedScale = 0.9f, kDeselectScale = 0.4f;
-constexpr float kBlinkSeconds = 0.33f;
+constexpr float kEntryBlinkSeconds = 0.33f;
 /// The scroll's option for what the regency shows.
 constexpr int kConsumableInfo = 2;
 
@@ -43,7 +43,7 @@ void RegencyMenuEntry_script::Configure(Fields&) {
   QuestionmarkSpriteShadow = Self().Child(kLargeMark).Child(2).Sprite();
   QuestionmarkSpriteSmall = Self().Child(kSmallMark).Child(0).Sprite();
   QuestionmarkSpriteShadowSmall = Self().Child(kSmallMark).Child(1).Sprite();
-  BindText(Self().Child(kCount), CountText, CountTextShadow);
+  BindText(Self().Child(kEntryCount), CountText, CountTextShadow);
   BuildingSprite = Self().Child(kSmallIcon).Child(0).Sprite();
 }
 
@@ -196,7 +196,7 @@ void RegencyMenuEntry_script::StopBlinkFrame() {
 Routine RegencyMenuEntry_script::BlinkFrameCoroutine() {
   for (bool shown = true;; shown = !shown) {
     SelectionRing->enabled = shown;
-    co_await Seconds(kBlinkSeconds);
+    co_await Seconds(kEntryBlinkSeconds);
   }
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 using Hub = Global_script;
 
-enum PanelChild { kConsumerRow, kGoodsRow, kNameTag, kHeader };
+enum RegencyChild { kConsumerRow, kGoodsRow, kRegencyNameTag, kHeader };
 
 struct ConsumerGroup {
   List<std::string> kinds;
@@ -72,7 +72,7 @@ List<RegencyMenu_script::Entry> EntriesOf(Object& row) {
 }  // namespace
 
 void RegencyMenu_script::Start() {
-  BindPanel("RegencyMenu", kNameTag);
+  BindPanel("RegencyMenu", kRegencyNameTag);
   BuildingsPrefabs = EntriesOf(MenuTransform->Child(kConsumerRow));
   GoodsPrefabs = EntriesOf(MenuTransform->Child(kGoodsRow));
   BindText(MenuTransform->Child(kHeader), ConsumptionText, ConsumptionTextShadow);

@@ -8,15 +8,15 @@ REGISTER_COMPONENT(ScoreboardEntery_script);
 
 namespace {
 
-enum Child { kBackground, kIcon, kCount, kPlus };
+enum RowChild { kRowBackground, kRowIcon, kRowCount, kRowPlus };
 
-constexpr float kBlinkSeconds = 0.33f;
+constexpr float kRowBlinkSeconds = 0.33f;
 constexpr int kFontSize = 20;
 
 Routine Celebrate(Ref<TextMesh> text) {
   text->color = {0, 1, 0, 1};
   for (int step = 0; step < 6; ++step) {
-    co_await Seconds(kBlinkSeconds);
+    co_await Seconds(kRowBlinkSeconds);
     text->Self().SetActive(step % 2 == 1);
   }
 }
@@ -24,8 +24,8 @@ Routine Celebrate(Ref<TextMesh> text) {
 }  // namespace
 
 void ScoreboardEntery_script::Start() {
-  BindText(Self().Child(kCount), CountText, CountTextShadow);
-  BindText(Self().Child(kPlus), PlusText, PlusTextShadow);
+  BindText(Self().Child(kRowCount), CountText, CountTextShadow);
+  BindText(Self().Child(kRowPlus), PlusText, PlusTextShadow);
   DefaultTextColor = CountText->color;
 }
 
@@ -46,8 +46,8 @@ void ScoreboardEntery_script::Activate() {
 }
 
 void ScoreboardEntery_script::Deactivate() {
-  for (const int part : {kBackground, kIcon}) Self().Child(part).SetActive(false);
-  for (const int label : {kCount, kPlus}) SetTextWithShadow(Self().Child(label), "");
+  for (const int part : {kRowBackground, kRowIcon}) Self().Child(part).SetActive(false);
+  for (const int label : {kRowCount, kRowPlus}) SetTextWithShadow(Self().Child(label), "");
 }
 
 }  // namespace hearthmere

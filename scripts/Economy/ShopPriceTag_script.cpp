@@ -12,7 +12,7 @@ REGISTER_COMPONENT(ShopPriceTag_script);
 
 namespace {
 
-enum Child { kIconA, kTextA, kIconB, kTextB, kIconC, kTextC, kCounter };
+enum PriceTagChild { kIconA, kTextA, kIconB, kTextB, kIconC, kTextC, kCounter };
 
 void BindIcon(Object& object, Ref<SpriteView>& icon, Ref<SpriteView>& shadow) {
   icon = object.Sprite();
@@ -64,7 +64,8 @@ void ShopPriceTag_script::ClearEverything() {
 }
 
 void ShopPriceTag_script::Blank() {
-  for (const auto& icon : {IconA, IconAShadow, IconB, IconBShadow, IconC, IconCShadow}) icon->sprite = nullptr;
+  for (const auto& icon : {IconA, IconAShadow, IconB, IconBShadow, IconC, IconCShadow})
+    icon->sprite = nullptr;
   for (const int label : {kTextA, kTextB, kTextC, kCounter}) SetTextWithShadow(Self().Child(label), "");
 }
 

@@ -17,7 +17,7 @@ REGISTER_COMPONENT(Treasury_script);
 
 namespace {
 
-enum PanelChild { kShopPlaces, kFreePlaces, kNameTag, kPriceTags };
+enum TreasuryChild { kShopPlaces, kFreePlaces, kTreasuryNameTag, kPriceTags };
 
 constexpr char kMenuName[] = "TreasuryMenu";
 constexpr char kBasePrice[] = "10";
@@ -46,7 +46,7 @@ std::array<Object*, 4> MenuButtons() {
 
 }  // namespace
 
-void Treasury_script::Start() { BindPanel(kMenuName, kNameTag); }
+void Treasury_script::Start() { BindPanel(kMenuName, kTreasuryNameTag); }
 
 void Treasury_script::Update() { ToggleIfPressed(); }
 

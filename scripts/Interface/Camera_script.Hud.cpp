@@ -17,11 +17,11 @@ constexpr int kLightBulb = 3;
 
 // The children of a bottom button.
 constexpr int kSlotLabel = 0;
-constexpr int kSlotPlaque = 1;
+constexpr int kButtonPlaque = 1;
 
 constexpr char kBlank[] = "Blank";
-constexpr int kBlinks = 3;
-constexpr float kBlinkSeconds = 0.33f;
+constexpr int kHudBlinks = 3;
+constexpr float kHudBlinkSeconds = 0.33f;
 
 void FillSlot(Object& slot, const std::string& label) {
   slot.SetLocalZ(label == kBlank ? depth::kHidden : 0);
@@ -78,10 +78,10 @@ void Camera_script::BlinkLightBulb() { StartRoutine("BlinkLightBulbCoroutine", B
 
 Routine Camera_script::BlinkLightBulbCoroutine() {
   Log("blink lightbulb");
-  for (int blink = 0; blink < kBlinks; ++blink) {
-    co_await Seconds(kBlinkSeconds);
+  for (int blink = 0; blink < kHudBlinks; ++blink) {
+    co_await Seconds(kHudBlinkSeconds);
     FreeMenuIcons->Child(kLightBulb).SetActive(false);
-    co_await Seconds(kBlinkSeconds);
+    co_await Seconds(kHudBlinkSeconds);
     LightBulbOn();
   }
 }
@@ -105,7 +105,7 @@ void Camera_script::HideDeselector() { Deselector->SetZ(depth::kHidden); }
 void Camera_script::ShowBottomButtons(const std::string& buttonA, const std::string& buttonB) {
   FillSlot(BottomButtons->Child(0), buttonA);
   FillSlot(BottomButtons->Child(1), buttonB);
-  BottomButtons->Child(0).Child(kSlotPlaque).Sprite().color = kWhite;
+  BottomButtons->Child(0).Child(kButtonPlaque).Sprite().color = kWhite;
   BottomButtons->SetZ(depth::kBottomButtons);
 }
 

@@ -12,7 +12,7 @@ namespace {
 /// In the order of the holder's children; the child after them stands for every other name.
 const List<std::string_view> kBackdrops = {ground::kMeadow, ground::kForest, ground::kMountain,
                                            ground::kWater};
-constexpr float kBackdropDepth = 50;
+constexpr float kMenuBackdropDepth = 50;
 constexpr float kIncomingDepth = 49.5f;
 constexpr float kCrossFadeSpeed = 2.5f;
 
@@ -121,7 +121,7 @@ Routine MenuBackgroundAndAnimation_script::ChangeBackgroundCoroutine() {
     incoming->color.a = MoveToward(incoming->color.a, 1.0f, kCrossFadeSpeed * Time::Delta());
     co_await EndOfFrame();
   }
-  incoming->Self().SetLocalZ(kBackdropDepth);
+  incoming->Self().SetLocalZ(kMenuBackdropDepth);
   SetBackground(NewBackground);
   backgroundChanging = false;
 }

@@ -25,8 +25,10 @@ constexpr float kIconShadowAlpha = 0.2f;
 constexpr std::string_view kBuild = "Build";
 constexpr std::string_view kGrow = "Grow";
 
-void Play(const char* sound, const char* folder = "") { Hub::SoundMaker->PlaySoundByString(folder, sound); }
-void PlayFarewell() { Play("L-05", "ChimesA"); }
+void PlayInGame(const char* sound, const char* folder = "") {
+  Hub::SoundMaker->PlaySoundByString(folder, sound);
+}
+void PlayFarewell() { PlayInGame("L-05", "ChimesA"); }
 void Notify(const char* text) { Hub::MessageToPlayerSystem->ShowMessageForSeconds(text, kNoticeTime); }
 
 void OpenInGameMenu(Menu_script& menu) {
@@ -63,7 +65,7 @@ void LeaveForMainMenu(Menu_script& menu) {
     Log("Got Ya");
   }
   menu.GoToMainMenu();
-  Play("Cancel");
+  PlayInGame("Cancel");
 }
 
 void AskToRestart(Menu_script& menu) {
@@ -88,7 +90,7 @@ void AutoComplete(Menu_script&) {
 }
 
 void TryNextLevel(Menu_script& menu) {
-  Play(menu.nextLevelAvailable ? "Click" : "Cancel");
+  PlayInGame(menu.nextLevelAvailable ? "Click" : "Cancel");
   if (menu.nextLevelAvailable) {
     menu.GoToNextLevel();
   } else {
@@ -143,14 +145,14 @@ void Build(Menu_script& menu, const std::string& building) {
   menu.UnMarkMarkedObject();
 }
 
-struct Command {
+struct InGameCommand {
   std::string_view button;
   void (*run)(Menu_script&);
   const char* sound = nullptr;
   const char* soundFolder = "";
 };
 
-constexpr Command kCommands[] = {
+constexpr InGameCommand kInGameCommands[] = {
     {"InGameMenu_Button", OpenInGameMenu, "Click"},
     {"Continue_Button", [](Menu_script& menu) { menu.Continue(); }, "Click"},
     {"Save_Button", [](Menu_script& menu) { ReportSave(menu, Save()); }, "Click"},
@@ -188,10 +190,10 @@ constexpr Command kCommands[] = {
 void Menu_script::RunInGameCommand(const std::string& press) {
   // A command may clear the press, which is the very text that came in.
   const std::string button = press;
-  const auto command = std::ranges::find(kCommands, button, &Command::button);
-  if (command != std::end(kCommands)) {
+  const auto command = std::ranges::find(kInGameCommands, button, &InGameCommand::button);
+  if (command != std::end(kInGameCommands)) {
     command->run(*this);
-    if (command->sound) Play(command->sound, command->soundFolder);
+    if (command->sound) PlayInGame(command->sound, command->soundFolder);
   } else if (button.starts_with(kBuild) && button != kBuild) {
     Build(*this, button.substr(kBuild.size()));
   } else if (button.starts_with(kGrow)) {

@@ -20,7 +20,7 @@
 namespace hearthmere {
 namespace {
 
-constexpr int kCreditsPages = 7;
+constexpr int kCreditsPageCount = 7;
 constexpr Vec3 kMapSelectionBackdrop{0, 0, 600};
 
 // The children of the main menu: three large buttons, two corners and the shade.
@@ -116,7 +116,7 @@ Routine Menu_script::CreditsCoroutine() {
   ShowMenu("");
   co_await Seconds(1);
 
-  for (int page = 0; page < kCreditsPages; ++page)
+  for (int page = 0; page < kCreditsPageCount; ++page)
     ScrollsManager->QueueTutorialMessage(fmt::format("Credits{}", page), kPlainScroll);
   // The back key can close the last page too, which would leave an empty screen with no way on.
   co_await Until([] { return !ScrollsManager->InfoScroll->shown; });

@@ -6,7 +6,7 @@
 namespace hearthmere {
 namespace {
 
-constexpr int kLabel = 1;
+constexpr int kTagLabel = 1;
 constexpr float kDip = 0.7f;
 /// In widths per second.
 constexpr float kGrowSpeed = 2;
@@ -15,7 +15,7 @@ constexpr float kGrowSpeed = 2;
 
 REGISTER_COMPONENT(NameTag_script);
 
-void NameTag_script::Start() { MyText = Self().Child(kLabel).Text(); }
+void NameTag_script::Start() { MyText = Self().Child(kTagLabel).Text(); }
 
 void NameTag_script::SetTextTo(const std::string& textString) {
   MyText->text =

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(InfoPlateA_script);
 
 namespace {
 
-enum Child { kGain, kTrend, kBackground };
+enum InfoPlateChild { kInfoGain, kInfoTrend, kBackground };
 /// Among the gain text's children.
 constexpr int kBrackets = 6;
 constexpr float kShownDepth = 10.1f;
@@ -28,8 +28,8 @@ void InfoPlateA_script::Update() {
 }
 
 void InfoPlateA_script::Init() {
-  BindText(Self().Child(kGain), PerMinuteText, PerMinuteTextShadow);
-  UpDownIndicator = Self().Child(kTrend).Get<UpDownIndicator_script>();
+  BindText(Self().Child(kInfoGain), PerMinuteText, PerMinuteTextShadow);
+  UpDownIndicator = Self().Child(kInfoTrend).Get<UpDownIndicator_script>();
 }
 
 void InfoPlateA_script::Set(const std::string& Content) {
@@ -65,12 +65,13 @@ void InfoPlateA_script::Activate() { SetPartsActive(true); }
 void InfoPlateA_script::Deactivate() { SetPartsActive(false); }
 
 void InfoPlateA_script::SetPartsActive(bool active) {
-  for (const int child : {kGain, kTrend, kBackground}) Self().Child(child).SetActive(active);
+  for (const int child : {kInfoGain, kInfoTrend, kBackground}) Self().Child(child).SetActive(active);
   activated = active;
 }
 
 void InfoPlateA_script::BlinkBrackets() {
-  StartRoutine("BlinkBracketsCoroutine", BlinkBracketsCoroutine(this, Self().Child(kGain).Child(kBrackets).Sprite()));
+  StartRoutine("BlinkBracketsCoroutine",
+               BlinkBracketsCoroutine(this, Self().Child(kInfoGain).Child(kBrackets).Sprite()));
 }
 
 }  // namespace hearthmere

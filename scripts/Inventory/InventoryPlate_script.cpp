@@ -12,7 +12,7 @@ REGISTER_COMPONENT(InventoryPlate_script);
 
 namespace {
 
-enum Child { kIcon, kCount, kGain, kTrend, kBar };
+enum PlateChild { kIcon, kCount, kGain, kTrend, kBar };
 constexpr int kLongCapacity = 1000;
 constexpr int kLongCapacityFontSize = 20;
 constexpr float kFlashSeconds = 0.1f;
@@ -38,10 +38,12 @@ void InventoryPlate_script::Set(const std::string& Content) {
   IconSprite->sprite = IconsResources[FindIconInt(Content)];
 
   std::string count = MyCount == 0 ? "-" : std::to_string(MyCount);
-  if (!GameScript->unlimitedStorageCheat && Self().Name() != kStockOnlyName) count += fmt::format("/{}", StorageMax);
+  if (!GameScript->unlimitedStorageCheat && Self().Name() != kStockOnlyName)
+    count += fmt::format("/{}", StorageMax);
   CountText->text = CountTextShadow->text = count;
   if (StorageMax < kLongCapacity) return;
-  for (const auto& text : {CountText, CountTextShadow, GainText, GainTextShadow}) text->fontSize = kLongCapacityFontSize;
+  for (const auto& text : {CountText, CountTextShadow, GainText, GainTextShadow})
+    text->fontSize = kLongCapacityFontSize;
 }
 
 void InventoryPlate_script::Refresh() {

@@ -11,16 +11,16 @@ REGISTER_COMPONENT(Chicken_script);
 
 namespace {
 
-constexpr float kDepth = -5;
+constexpr float kChickenDepth = -5;
 constexpr float kRange = 0.1f;
 constexpr float kScale = 0.5f;
 constexpr float kHopHeight = 0.03f;
-constexpr float kHalfHop = 0.05f;
+constexpr float kChickenHalfHop = 0.05f;
 
 }  // namespace
 
 void Chicken_script::Init(int TileInt) {
-  MyChickenPoint = Vec3(Tiles[TileInt]->BuildingScript->Self().Child("ChickenPoint").XY(), kDepth);
+  MyChickenPoint = Vec3(Tiles[TileInt]->BuildingScript->Self().Child("ChickenPoint").XY(), kChickenDepth);
   Self().SetPosition(RandomPoint());
   PlacePicture(0);
   StartRoutine("AnimationCoroutine", AnimationCoroutine());
@@ -46,8 +46,9 @@ void Chicken_script::Update() {
     return;
   }
   Self().Child(0).SetLocalScale({Rightward(position, Destination) >= 0 ? -kScale : kScale, kScale});
-  Self().SetLocalPosition({MoveToward<Vec2>(position, Destination, MoveSpeed * Time::Delta()), kDepth});
-  if (MoveTimer <= kHalfHop) return;
+  Self().SetLocalPosition(
+      {MoveToward<Vec2>(position, Destination, MoveSpeed * Time::Delta()), kChickenDepth});
+  if (MoveTimer <= kChickenHalfHop) return;
   HopBoolInt = -HopBoolInt;
   PlacePicture(HopBoolInt > 0 ? kHopHeight : 0);
   MoveTimer = 0;
@@ -55,7 +56,7 @@ void Chicken_script::Update() {
 
 // The picture takes its place in depth among villagers and houses.
 void Chicken_script::PlacePicture(float lift) {
-  Self().Child(0).SetLocalPosition({0, lift, NewYToZ(Self().XY(), "Worker") - kDepth});
+  Self().Child(0).SetLocalPosition({0, lift, NewYToZ(Self().XY(), "Worker") - kChickenDepth});
 }
 
 Vec3 Chicken_script::RandomPoint() const {

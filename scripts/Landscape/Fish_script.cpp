@@ -7,7 +7,7 @@ REGISTER_COMPONENT(Fish_script);
 
 namespace {
 
-constexpr float kDepth = -0.2f;
+constexpr float kFishDepth = -0.2f;
 constexpr float kFirstFrameSeconds = 0.1f;
 constexpr float kSlowing = 1.1f;
 
@@ -21,7 +21,7 @@ void Fish_script::Configure(Fields&) {
 }
 
 void Fish_script::SetPosition(Vec2 Position) {
-  Self().SetPosition(Position, BoardGO->Z() + kDepth);
+  Self().SetPosition(Position, BoardGO->Z() + kFishDepth);
   DoBubble();
 }
 

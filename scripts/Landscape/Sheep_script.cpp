@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec3 kOnGround{0, 0.296f, -0.1f};
 constexpr Vec3 kInAir{0, 0.346f, -0.1f};
-constexpr float kHalfHop = 0.15f;
+constexpr float kSheepHalfHop = 0.15f;
 constexpr float kHopAtOnce = 10;
 constexpr float kAmble = 0.2f;
 constexpr char kIdleRoutine[] = "IdleActionCoroutine";
@@ -52,7 +52,7 @@ void Sheep_script::Walk() {
   DefaultSprite->Self().SetLocalScale(facing);
   GrazingSprite->Self().SetLocalScale(facing);
   PlaceAt(MoveToward<Vec2>(MyPosition, Destination, MoveSpeed * Time::Delta()));
-  if (MoveTimer <= kHalfHop) return;
+  if (MoveTimer <= kSheepHalfHop) return;
   HopBoolInt = -HopBoolInt;
   DefaultSprite->Self().SetLocalPosition(HopBoolInt > 0 ? kInAir : kOnGround);
   MoveTimer = 0;

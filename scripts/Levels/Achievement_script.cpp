@@ -6,9 +6,9 @@
 namespace hearthmere {
 namespace {
 
-enum Child { kUnlockedLook, kLockedLook, kBarHolder };
+enum AchievementChild { kUnlockedLook, kLockedLook, kBarHolder };
 constexpr std::array kLanguages{"EN", "DE", "KO", "ES", "NL", "ID"};
-constexpr float kFillSeconds = 0.432f, kPauseSeconds = 0.05f, kSwellSeconds = 0.15f;
+constexpr float kFillSeconds = 0.432f, kBarPauseSeconds = 0.05f, kSwellSeconds = 0.15f;
 constexpr float kSwell = 1.1f;
 
 }  // namespace
@@ -55,7 +55,7 @@ Routine Achievement_script::ActivateAnimationCoroutine() {
   float elapsed = 0;
   for (; MyProgressBar->changing; elapsed += Time::Delta()) co_await EndOfFrame();
   if (elapsed < kFillSeconds) co_await Seconds(kFillSeconds - elapsed);
-  co_await Seconds(kPauseSeconds);
+  co_await Seconds(kBarPauseSeconds);
 
   const Vec2 restScale = Self().LocalScale();
   Self().SetLocalScale(restScale * kSwell);

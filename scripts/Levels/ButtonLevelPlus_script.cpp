@@ -7,7 +7,7 @@
 namespace hearthmere {
 namespace {
 
-enum Child { kStarRow, kIcon, kSize, kNumber, kHighscoreButton };
+enum LevelButtonChild { kStarRow, kIcon, kSize, kNumber, kHighscoreButton };
 /// The plate's place once the number and the highscore button have moved out.
 constexpr int kPlate = 3;
 constexpr float kShownDepth = -0.1f;

@@ -20,7 +20,7 @@ constexpr int kScoreTextChild = 1;
 
 constexpr int kCountFrames = 100;
 constexpr float kScoreDepth = 0.2f;
-constexpr float kSilhouetteAlpha = 0.5f;
+constexpr float kUnearnedAlpha = 0.5f;
 constexpr float kSilhouetteFadeSpeed = 0.5f;
 constexpr float kStarPopScale = 1.33f;
 constexpr float kScepterScale = 1.5f;
@@ -112,8 +112,8 @@ Routine FinalStarDisplay_script::AnimationCoroutine() {
 }
 
 Routine FinalStarDisplay_script::FadeInSilhouettes() {
-  for (float alpha = 0; alpha < kSilhouetteAlpha;) {
-    alpha = std::min(alpha + Time::Delta() * kSilhouetteFadeSpeed, kSilhouetteAlpha);
+  for (float alpha = 0; alpha < kUnearnedAlpha;) {
+    alpha = std::min(alpha + Time::Delta() * kSilhouetteFadeSpeed, kUnearnedAlpha);
     for (int star = 0; star < kStars; ++star) StarSprites[star]->color = kBlack.WithAlpha(alpha);
     co_await NextFrame();
   }
@@ -134,7 +134,7 @@ Routine FinalStarDisplay_script::RaiseScepter() {
   co_await Seconds(0.4f);
   Clear();
   const Ref<SpriteView> scepter = StarSprites[kScepterChild];
-  scepter->color = kBlack.WithAlpha(kSilhouetteAlpha);
+  scepter->color = kBlack.WithAlpha(kUnearnedAlpha);
   for (float time = 0; time < kShakeTime; time += Time::Delta()) {
     scepter->offset = Random::InUnitCircle() * kShakeRadius;
     co_await NextFrame();

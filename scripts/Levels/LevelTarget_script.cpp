@@ -15,7 +15,7 @@
 namespace hearthmere {
 namespace {
 
-enum Child { kFrame, kShadow, kFill, kIcon, kStar1, kStar2, kStar3, kTinyMarker, kScepter };
+enum TargetBarChild { kFrame, kShadow, kFill, kTargetIcon, kStar1, kStar2, kStar3, kTinyMarker, kScepter };
 enum Threshold { kOneStar, kTwoStars, kThreeStars, kScepterThreshold };
 
 // Parts of the screen's width.
@@ -50,9 +50,9 @@ REGISTER_COMPONENT(LevelTarget_script);
 void LevelTarget_script::Configure(Fields& fields) {
   FullTransform = Self().Child(kFrame);
   FullShadow = Self().Child(kShadow);
-  Icon = Self().Child(kIcon).Sprite();
-  IconShadow = Self().Child(kIcon).Child(0).Sprite();
-  Arrow = Self().Child(kIcon).Child(1).Sprite();
+  Icon = Self().Child(kTargetIcon).Sprite();
+  IconShadow = Self().Child(kTargetIcon).Child(0).Sprite();
+  Arrow = Self().Child(kTargetIcon).Child(1).Sprite();
   StarTarget1 = Self().Child(kStar1).Get<StarTarget_script>();
   StarTarget2 = Self().Child(kStar2).Get<StarTarget_script>();
   StarTarget3 = Self().Child(kStar3).Get<StarTarget_script>();

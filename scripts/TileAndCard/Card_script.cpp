@@ -17,7 +17,7 @@ namespace {
 constexpr NamePair kSpecialIcons[] = {
     {ground::kBuildingLot, "Hammer"}, {ground::kShepherd, "Crook"}, {ground::kBoat, "Boat"}};
 
-constexpr float kNearestTree = -2, kFarthestTree = -1.5f;
+constexpr float kNearestCardTree = -2, kFarthestCardTree = -1.5f;
 constexpr float kShadowOffset = 0.2f;
 
 }  // namespace
@@ -46,7 +46,7 @@ void Card_script::Set() {
 void Card_script::CardTurnForest() {
   for (int k = 0; k < kTreeCount; ++k) {
     TreePoints[k] = TreeOffset(k);
-    const float z = Random::Float(kNearestTree, kFarthestTree);
+    const float z = Random::Float(kNearestCardTree, kFarthestCardTree);
     const Vec3 place = Self().Position() + Vec3(TreePoints[k] * Self().Scale().x, z);
     PlantTree(place, Self().Child(kCardTreesChild)).MyZ = z;
   }

@@ -56,7 +56,7 @@ std::vector<Batch> SplitIntoBatches(Batch pictures) {
   return batches;
 }
 
-Packing LayOut(Batch batch) {
+Packing LayOutBatch(Batch batch) {
   std::vector<Size> sizes;
   for (const Picture& picture : batch) {
     sizes.push_back({picture.size.width + kGutterWidth, picture.size.height + kGutterWidth});
@@ -91,7 +91,7 @@ bool Convert(const fs::path& svg, const fs::path& png) {
 
 void RenderBatch(const std::string& markup, Batch batch, std::span<Image> images) {
   const ScratchFolder scratch;
-  const Packing packing = LayOut(batch);
+  const Packing packing = LayOutBatch(batch);
   WriteSheet(scratch.File("sheet.svg"), markup, batch, packing);
   if (!Convert(scratch.File("sheet.svg"), scratch.File("sheet.png"))) {
     throw std::runtime_error(
