@@ -1,14 +1,11 @@
 // The word tables from which sentences about goods and buildings are composed.
 #include "scripts/Global_script.h"
+#include "scripts/NameTable.h"
 
 namespace hearthmere {
 namespace {
 
-struct Word {
-  std::string_view given, result;
-};
-
-constexpr Word kGermanNames[] = {
+constexpr NamePair kGermanNames[] = {
     {"Apple", "Apfel"},
     {"Apple Orchard", "Apfelwiese"},
     {"Apple Pie", "Apfelkuchen"},
@@ -61,7 +58,7 @@ constexpr Word kGermanNames[] = {
     {"Wool", "Wolle"},
 };
 
-constexpr Word kPlurals[] = {
+constexpr NamePair kPlurals[] = {
     // English
     {"Apple Pie", "apple pies"},
     {"Bakery", "Bakeries"},
@@ -116,7 +113,7 @@ constexpr Word kPlurals[] = {
     {"Windmühle", "Windmühlen"},
 };
 
-constexpr Word kPluralsAfterNumber[] = {
+constexpr NamePair kPluralsAfterNumber[] = {
     // English
     {"Apple", "apples"},
     {"Apple Pie", "apple pies"},
@@ -157,26 +154,21 @@ constexpr Word kPluralsAfterNumber[] = {
     {"Wolle", "Wolle"},
 };
 
-std::string LookUp(std::span<const Word> table, std::string_view given, std::string_view fallback) {
-  const auto word = std::ranges::find(table, given, &Word::given);
-  return std::string(word == table.end() ? fallback : word->result);
-}
-
 }  // namespace
 
 std::string Global_script::Translate(const std::string& IconName) {
-  return MyLanguage == "EN" ? IconName : LookUp(kGermanNames, IconName, "");
+  return MyLanguage == "EN" ? IconName : std::string(LookUp(kGermanNames, IconName));
 }
 
 std::string Global_script::GetPluralString(const std::string& Singular) {
   // The one singular that both languages share, so it cannot tell which is meant.
   if (Singular == building::kMine) return MyLanguage == "EN" ? "Mines" : "Minen";
-  return LookUp(kPlurals, Singular, "*no plural*");
+  return std::string(LookUp(kPlurals, Singular, "*no plural*"));
 }
 
 std::string Global_script::AccusativePlural(const std::string& InputString) {
   if (InputString == good::kGold) return MyLanguage == "DE" ? "Gold" : "gold";
-  return LookUp(kPluralsAfterNumber, InputString, "no accusative plural");
+  return std::string(LookUp(kPluralsAfterNumber, InputString, "no accusative plural"));
 }
 
 }  // namespace hearthmere

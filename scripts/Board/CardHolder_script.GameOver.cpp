@@ -15,7 +15,7 @@
 namespace hearthmere {
 namespace {
 
-/// With more faith than this, a card can still be redrawn through the bible.
+/// More faith than this keeps a game with a church going, since the bible can still bring a new card.
 constexpr int kFaithForRedraw = 10;
 
 }  // namespace
@@ -38,7 +38,7 @@ Routine CardHolder_script::GameOverDetectionCoroutine() {
 void CardHolder_script::EndGame() {
   MessageToPlayerSystem->ShowMessagePermamentlyAfterSeconds(
       Game_script::LanguageCutout("Game Over_Game Over"), 0);
-  ScrollsManager->InfoScroll->SetByString("Game Over", 1);
+  ScrollsManager->InfoScroll->SetByString("Game Over", kDismissibleScroll);
   ScrollsManager->InfoScroll->ShowInOneSecond();
   GameScript->gameOver = true;
   Storage().SetInt(GameScript->SlotPrefix() + "gameExists", 0);

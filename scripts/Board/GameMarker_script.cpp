@@ -17,7 +17,10 @@ namespace {
 
 constexpr int kCheckMarkChild = 9, kPanelChild = 11;
 constexpr float kBlinkSeconds = 0.1f;
-constexpr float kNameTagDepth = -65.5f, kCheckMarkDepth = -66;
+constexpr float kCheckMarkDepth = -66;
+constexpr float kNameTagDepth = -65.5f, kInstantNameTagDepth = -65, kHiddenNameTagDepth = -265;
+/// The share of its width from which the name tag grows, and its growth in widths a second.
+constexpr float kNameTagGrowsFrom = 0.7f, kNameTagGrowth = 2;
 /// The turn buttons stand low beside the card, clear of the roads that it has to meet.
 constexpr float kTurnButtonsY = -0.52f;
 /// Signs are kept small and aside, so that the card's roads stay in sight.
@@ -68,7 +71,8 @@ void GameMarker_script::InstantOn(bool keepInView) {
 // A button of the interface that lay over the marker would take the tap that was meant for it.
 void GameMarker_script::KeepInView() {
   const float unit = std::max(ScreenWidthWorld, ScreenHeightWorld) / kInterfaceLongSide;
-  const float belowTop = glm::dot(CameraScript->Self().XY() - Self().XY(), GlobalVectorUp) + Camera::Main()->size;
+  const float belowTop =
+      glm::dot(CameraScript->Self().XY() - Self().XY(), GlobalVectorUp) + Camera::Main()->size;
   const bool besideMenu = belowTop - ViewBox().LocalScale().y / 2 < kMenuColumn.y * unit;
   const Vec2 lowerLeft = Vec2(0, kRoomBelow) * unit;
   const Vec2 upperRight = Vec2(besideMenu ? kMenuColumn.x : 0, kRoomAbove) * unit;
@@ -188,7 +192,7 @@ void GameMarker_script::ScaleFullTransformSmall() { SetViewBox(-0.5f, {1, 2}); }
 
 void GameMarker_script::NameTagOn() {
   nameTagOn = true;
-  NameTag->SetLocalScale(NameTag->LocalScale() * Vec2(0.7f, 1));
+  NameTag->SetLocalScale(NameTag->LocalScale() * Vec2(kNameTagGrowsFrom, 1));
   NameTag->SetLocalZ(kNameTagDepth);
   StartRoutine("NameTagOnCoroutine", NameTagOnCoroutine());
 }
@@ -196,19 +200,20 @@ void GameMarker_script::NameTagOn() {
 Routine GameMarker_script::NameTagOnCoroutine() {
   while (NameTag->LocalScale().x < NameTagLocalX) {
     const Vec2 scale = NameTag->LocalScale();
-    NameTag->SetLocalScale({std::min(scale.x + Time::Delta() * NameTagLocalX * 2, NameTagLocalX), scale.y});
+    NameTag->SetLocalScale(
+        {std::min(scale.x + Time::Delta() * NameTagLocalX * kNameTagGrowth, NameTagLocalX), scale.y});
     co_await EndOfFrame();
   }
 }
 
 void GameMarker_script::NameTagOnInstant() {
   nameTagOn = true;
-  NameTag->SetLocalZ(-65);
+  NameTag->SetLocalZ(kInstantNameTagDepth);
 }
 
 void GameMarker_script::NameTagOff() {
   nameTagOn = false;
-  NameTag->SetLocalZ(-265);
+  NameTag->SetLocalZ(kHiddenNameTagDepth);
 }
 
 }  // namespace hearthmere

@@ -26,6 +26,14 @@ constexpr float kReturnSpeed = 20;
 constexpr float kSnappedDepth = -1;
 constexpr float kLiftedDepth = -91;
 
+/// How a card lies in its slot.
+struct Rest {
+  float depth, scale;
+};
+constexpr Rest kInTray{-1, 1}, kInTreasury{-0.1f, 0.9f};
+/// The children of the treasury's panel that hold its slots.
+constexpr int kShopPlaces = 0, kFreePlaces = 1;
+
 /// The tints of a snapped card's frame.
 constexpr Color kFitTint{0.62f, 1, 0.5f, 1};
 constexpr Color kMisfitTint{1, 0.4f, 0.36f, 1};
@@ -187,7 +195,7 @@ void Card_script::Unsnap() {
 
 Object& Card_script::Home() const {
   if (!FromTreasury()) return CardHolderScript->CardHolder[CardHolderInt]->Self();
-  return TreasuryScript->MenuTransform->Child(isFreeShopCard ? 1 : 0).Child(ShopIndex);
+  return TreasuryScript->MenuTransform->Child(isFreeShopCard ? kFreePlaces : kShopPlaces).Child(ShopIndex);
 }
 
 void Card_script::ReturnToHolder() {
@@ -221,8 +229,9 @@ void Card_script::Settle() {
   draggingFree = returning = false;
   DisableShadow();
   Self().SetParent(Home());
-  Self().SetLocalPosition({0, 0, FromTreasury() ? -0.1f : -1.0f});
-  Self().SetLocalScale(FromTreasury() ? 0.9f : 1.0f);
+  const Rest rest = FromTreasury() ? kInTreasury : kInTray;
+  Self().SetLocalPosition({0, 0, rest.depth});
+  Self().SetLocalScale(rest.scale);
 }
 
 void Card_script::UnmarkCard() {

@@ -9,6 +9,7 @@
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
@@ -130,7 +131,7 @@ void Card_script::CloseRoadNetwork() {
   Announce(
       "Road network closed.\nAll road cards removed._Straßennetz geschlossen.\nAlle Straßenkarten entfernt.",
       4);
-  ScrollsManager->QueueTutorialMessage("Road Network", 1);
+  ScrollsManager->QueueTutorialMessage("Road Network", kDismissibleScroll);
   MenuScript->ChangeInGameMenuButtonToAutoComplete();
   RedrawFirstRoadCard();
 }

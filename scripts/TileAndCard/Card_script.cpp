@@ -2,6 +2,7 @@
 
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Board/SoundMaker_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/NameTag_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
@@ -84,7 +85,7 @@ void Card_script::DisableQuestionmark() {
 
 void Card_script::ShowCardInfo() {
   SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_3");
-  ScrollsManager->QueueTutorialMessage(GroundString, 0);
+  ScrollsManager->QueueTutorialMessage(GroundString, kPlainScroll);
 }
 
 void Card_script::EnableShadow() {

@@ -1,6 +1,7 @@
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolderTile_script.h"
 #include "scripts/Board/CardHolder_script.h"
+#include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
@@ -187,6 +188,40 @@ TEST_F(CardTest, ClosingTheRoadsClearsDeckAndHandOfRoadCards) {
   for (const List<std::string>& kinds : {Hand(), Hub::CardHolderScript->Deck, Hub::CardHolderScript->Stack}) {
     EXPECT_THAT(kinds, Each(Not(Truly(CardHolder_script::isRoadCard))));
   }
+}
+
+TEST_F(CardTest, OneThatIsBoughtWaitsForTheTapAfterItsWarningAndEmptiesNoSlot) {
+  StartOnBareBoard();
+  for (int slot : {0, 1, 2}) Hold(slot, ground::kMeadow);
+  SetStock(good::kPlanks, 19);
+  Hub::TreasuryScript->Fill();
+  const int slot = Game_script::LoadedInfo().UnlockedShopCards.IndexOf(ground::kMine);
+  const Ref<Card_script> mine = Hub::TreasuryScript->CardList[slot];
+  mine->SetRotation(2);
+  Snap(mine, 3, 4);
+  game->Tap(mine->Self());
+  EXPECT_EQ(At(3, 4).Content, state::kFree);
+  EXPECT_THAT(game->Texts(), Contains(testing::HasSubstr("sawmill")));
+
+  game->Tap(mine->Self());
+  EXPECT_EQ(At(3, 4).BuildingString, building::kMine);
+  EXPECT_EQ(Hub::InventoryAndStatistics->GetInventoryCount(good::kPlanks), 9);
+  EXPECT_TRUE(Hub::GameScript->roadNetworkClosed);
+  EXPECT_FALSE(Hub::CardHolderScript->DrawsPending());
+  EXPECT_TRUE(Hub::CardHolderScript->CardHolder[0]->MyCard);
+}
+
+TEST_F(CardTest, TheLastOneFinishesTheMapInsteadOfClosingTheRoads) {
+  StartOnBareBoard();
+  for (int row = 1; row <= 5; ++row) {
+    for (int column = 1; column <= 5; ++column) {
+      if (column != 3 || row < 3 || row > 4) Lay(column, row, ground::kMeadow);
+    }
+  }
+  Place(Hold(0, ground::kMine, 2), 3, 4);
+  EXPECT_THAT(game->Texts(), Contains("Map finished."));
+  EXPECT_FALSE(Hub::GameScript->roadNetworkClosed);
+  EXPECT_TRUE(Hub::CardHolderScript->hidden);
 }
 
 }  // namespace
