@@ -103,7 +103,8 @@ void Board_script::SetBorderSprite(Tile_script& tile, std::string_view corner) {
 }
 
 float Board_script::FaintAlpha() {
-  const bool overMeadow = MenuScript->LoadedLevel && Game_script::LoadedInfo().LevelBackground == ground::kMeadow;
+  const bool overMeadow =
+      MenuScript->LoadedLevel && Game_script::LoadedInfo().LevelBackground == ground::kMeadow;
   return overMeadow ? kAlphaOverMeadow : UnlockColorAlpha;
 }
 
@@ -179,7 +180,9 @@ int Board_script::DistanceFromTileToCastle(int tileInt) const {
   return static_cast<int>(std::abs(way.x) + std::abs(way.y));
 }
 
-std::string Board_script::MapSizeString() const { return fmt::format("{}x{}", BoardSizeY - 2, BoardSizeX - 2); }
+std::string Board_script::MapSizeString() const {
+  return fmt::format("{}x{}", BoardSizeY - 2, BoardSizeX - 2);
+}
 
 void Board_script::ClearBoard() {
   for (const Ref<Tile_script>& tile : Tiles) {
@@ -202,7 +205,8 @@ void Board_script::ShowBoard() {
 
 void Board_script::MakeBeautiful() {
   for (const Ref<Tile_script>& tile : Tiles) {
-    if (tile->TilePlusScript && tile->TilePlusScript->GrowthType == good::kWheat) {
+    // The debug key may come in the one frame in which a new board has no tiles.
+    if (tile && tile->TilePlusScript && tile->TilePlusScript->GrowthType == good::kWheat) {
       tile->SetGroundTexture(FindGroundTextureInt("FieldWheat03"));
     }
   }

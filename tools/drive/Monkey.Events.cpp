@@ -2,9 +2,12 @@
 #include "tools/drive/Monkey.h"
 
 #include "platform/scene/Engine.h"
+#include "scripts/Board/CardHolder_script.h"
+#include "scripts/Board/GameMarkerTile_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
-#include "scripts/TileAndCard/Tile_script.h"
+#include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/TileAndCard/Card_script.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Watchdog.h"
 
@@ -68,18 +71,22 @@ void Monkey::Resize() {
 
 void Monkey::CloseWindow() { game_->Quit(); }
 
-/// Aimless play would hardly ever pay for a church or fill a pantry.
-void Monkey::Windfall() {
+/// Aimless play would hardly ever pay for a church, nor come to have nothing at all.
+void Monkey::Fortune() {
   if (!HandIsOut() || !Hub::GameScript->turnDone) return;
   InventoryAndStatistics_script& stock = *Hub::InventoryAndStatistics;
-  stock.IncreaseStorage("All", kWindfall);
-  for (int& count : stock.InventoryCount) count += Below(kWindfall);
+  const bool ruin = OneIn(5);
+  if (!ruin) stock.IncreaseStorage("All", kWindfall);
+  for (int& count : stock.InventoryCount) count = ruin ? 0 : count + Below(kWindfall);
 }
 
 void Monkey::SnapMove() {
   TryMove([](Driver& game, const Move& move) {
-    if (move.action == Move::kPlace) SnapCard(game, move);
+    if (move.action != Move::kPlace) return;
+    SnapCard(game, move);
+    if (!move.building.empty()) game.Tap("BuildMenu");
   });
+  if (Hub::SnappedCard && OneIn(2)) mood_ = kMeddling;
 }
 
 void Monkey::WholeMove() { TryMove(MakeMove); }
@@ -91,8 +98,7 @@ void Monkey::TryMove(void (*make)(Driver&, const Move&)) {
       game_->engine().Frame(kLongFrame);
   }
   if (!HandIsOut()) return StepOn();
-  std::optional<Move> move = player_.NextMove();
-  if (Hub::GameScript->roadNetworkClosed && OneIn(20)) move = Move{.action = Move::kAutoComplete};
+  const std::optional<Move> move = SomeMove();
   if (!move) return Escape();
   try {
     make(*game_, *move);
@@ -102,6 +108,30 @@ void Monkey::TryMove(void (*make)(Driver&, const Move&)) {
     Note(obstacle.what());
     ++tally_.milestones["moves broken off"];
   }
+}
+
+std::optional<Move> Monkey::SomeMove() {
+  const Game_script& game = *Hub::GameScript;
+  if (game.roadNetworkClosed && OneIn(50)) return Move{.action = Move::kAutoComplete};
+  if (game.churchActive && OneIn(8))
+    return Move{.action = Move::kRedraw, .card = AnyOf(Hub::CardHolderScript->AllCards)};
+
+  const LevelInfo_script& level = Game_script::LoadedInfo();
+  if (game.regencyMenuUnlocked() && !level.UnlockedConsumables.empty() && OneIn(12)) {
+    return Move{.action = Move::kPair,
+                .building = AnyOf(level.UnlockedBuildings),
+                .good = AnyOf(level.UnlockedConsumables)};
+  }
+
+  const List<Ref<Card_script>> forSale = OneIn(4) ? TreasuryCards() : List<Ref<Card_script>>();
+  const List<Move> purchases = forSale.empty() ? List<Move>() : Placements(*AnyOf(forSale));
+  std::optional<Move> move = purchases.empty() ? player_.NextMove() : AnyOf(purchases);
+  if (move && move->action == Move::kPlace && move->card->GroundString == ground::kBuildingLot) {
+    const List<std::string> buildings = AffordableBuildings(*move->card);
+    if (buildings.empty()) return move;
+    move->building = buildings.Contains(building::kChurch) && OneIn(3) ? building::kChurch : AnyOf(buildings);
+  }
+  return move;
 }
 
 void Monkey::Tap(Vec2 point) {
@@ -137,19 +167,19 @@ bool Monkey::TapOneOf(std::span<const std::string_view> names) {
 }
 
 Vec2 Monkey::SomeButton() {
-  const List<std::string> names = game_->Buttons();
-  if (names.empty()) return SomePoint();
-  const std::string first = AnyOf(names), second = AnyOf(names);
-  const bool secondIsRarer = tally_.buttons[second] < tally_.buttons[first];
-  const std::string& name = secondIsRarer && OneIn(2) ? second : first;
+  List<std::pair<std::string, Vec2>> buttons;
+  for (const std::string& name : game_->Buttons()) {
+    for (Object* object : game_->engine().scene.FindAllWithName(name)) {
+      const std::optional<Vec2> point = game_->Reach(*object);
+      // The marker's few buttons would be lost among all the others.
+      if (point) buttons.insert(buttons.end(), object->Get<GameMarkerTile_script>() ? 4 : 1, {name, *point});
+    }
+  }
+  if (buttons.empty()) return SomePoint();
+  const auto [name, point] = AnyOf(buttons);
   ++tally_.buttons[name];
   Note(name);
-
-  List<Vec2> points;
-  for (Object* object : game_->engine().scene.FindAllWithName(name)) {
-    if (const std::optional<Vec2> point = game_->Reach(*object)) points.push_back(*point);
-  }
-  return AnyOf(points);
+  return point;
 }
 
 Vec2 Monkey::SomePoint() {

@@ -32,7 +32,8 @@ constexpr std::pair<int, int> kScreens[] = {{540, 960}, {1080, 2400}, {1536, 204
 constexpr std::string_view kWaysOn[] = {"09 Close_Button",        "ExitCredits_Button", "TapToStart_Button",
                                         "StartSandboxGameButton", "Next Level",         "CloseMenu_Button",
                                         "LoadQuicksaveButton",    "LoadSandboxButton",  "Deselector"};
-constexpr std::string_view kWaysIn[] = {"Campaign_Button", "CreateMap_Button"};
+constexpr std::string_view kIdlePlaces[] = {"(start-up)", "(fade)", "GameStartMenu", "(map's end)"};
+constexpr std::string_view kWaysIn[] = {"Campaign_Button", "CreateMap_Button", "CreateMap_Button"};
 constexpr std::string_view kLevels[] = {"Level001", "Level002", "Level003"};
 constexpr std::string_view kWaysOut[] = {"MainMenu_Button", "Restart_Button"};
 
@@ -100,7 +101,7 @@ const Monkey::Event Monkey::kEvents[] = {
     {"pause", &Monkey::Pause, {3, 10, 4, 15, 5}},
     {"resize", &Monkey::Resize, {2, 6, 4, 15, 5}},
     {"close the window", &Monkey::CloseWindow, {1, 1, 1, 1, 1}},
-    {"windfall", &Monkey::Windfall, {15, 5, 0, 0, 0}},
+    {"fortune", &Monkey::Fortune, {50, 20, 0, 0, 0}},
 };
 
 Monkey::Monkey(std::unique_ptr<Driver>& game, DriverOptions options)
@@ -143,8 +144,11 @@ void Monkey::MakeEvent() {
 void Monkey::Rest() {
   const bool hasty = mood_ == kFrantic ? !OneIn(10) : OneIn(2);
   game_->Frames(Below(hasty ? 2 : 4));
-  if (hasty || !OneIn(3)) return;
-  for (int frames = Below(10); frames > 0 && !game_->HasQuit(); --frames) game_->engine().Frame(kLongFrame);
+  // Where the game takes no input, a few events are enough.
+  const bool idle = Contains(kIdlePlaces, Whereabouts()) && OneIn(3);
+  if (!idle && (hasty || !OneIn(3))) return;
+  for (int frames = Below(idle ? 20 : 10); frames > 0 && !game_->HasQuit(); --frames)
+    game_->engine().Frame(kLongFrame);
 }
 
 void Monkey::Restart() {

@@ -66,7 +66,7 @@ class Monkey {
   void Pause();
   void Resize();
   void CloseWindow();
-  void Windfall();
+  void Fortune();
   void SnapMove();
   void WholeMove();
 
@@ -75,7 +75,8 @@ class Monkey {
   void Drag(Vec2 from);
   void Key(const std::string& name);
   bool TapOneOf(std::span<const std::string_view> names);
-  /// A point on a button within reach, the less tried the likelier; any point if there is none.
+  std::optional<Move> SomeMove();
+  /// A point on a button within reach; any point if there is none.
   Vec2 SomeButton();
   Vec2 SomePoint();
   /// A point on a free tile; any point if none is in view.
