@@ -1,5 +1,6 @@
 #include "scripts/Economy/CastleButton_script.h"
 
+#include "scripts/Economy/SheetLayout_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
@@ -42,6 +43,7 @@ void CastleButton_script::Fill() {
   UnlockedResources = MenuScript->LoadedLevel->UnlockedItems();
   UnlockedConsumables = Game_script::LoadedInfo().UnlockedConsumables;
   for (const std::string& consumable : UnlockedConsumables) UnlockedResources.Remove(consumable);
+  layout_->Arrange({UnlockedResources.Count(), UnlockedConsumables.Count()});
   FillGrid(MenuTransform->Child(kResourcesGrid), UnlockedResources);
   FillGrid(MenuTransform->Child(kConsumablesGrid), UnlockedConsumables);
 }

@@ -3,6 +3,7 @@
 #include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Economy/ScorePanel_script.h"
+#include "scripts/Economy/SheetLayout_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
 
@@ -19,6 +20,7 @@ void RealmMenu_script::BindPanel(const std::string& menu, int nameTagChild) {
   menu_ = menu;
   MenuTransform = Require(menu + (landscape ? " (Landscape)" : " (Portrait)"));
   nameTag_ = MenuTransform->Child(nameTagChild);
+  layout_ = MenuTransform->Get<SheetLayout_script>();
 }
 
 void RealmMenu_script::ToggleIfPressed() {
@@ -63,7 +65,9 @@ void RealmMenu_script::BeginClosing(const std::string& icon) {
 
 void RealmMenu_script::SetIcon(const std::string& icon) { MyIcon->sprite = UIIcon(icon); }
 
-void RealmMenu_script::AnimateNameTag() { StartRoutine("AnimateNameTagCoroutine", AnimateNameTagCoroutine()); }
+void RealmMenu_script::AnimateNameTag() {
+  StartRoutine("AnimateNameTagCoroutine", AnimateNameTagCoroutine());
+}
 
 Routine RealmMenu_script::AnimateNameTagCoroutine() {
   const auto setWidth = [this](float width) { nameTag_->SetLocalScale({width, nameTag_->LocalScale().y}); };

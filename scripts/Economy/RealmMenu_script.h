@@ -5,6 +5,8 @@
 
 namespace hearthmere {
 
+class SheetLayout_script;
+
 /// Sits on the round button that opens and closes its menu.
 class RealmMenu_script : public Global_script {
  public:
@@ -42,6 +44,7 @@ class RealmMenu_script : public Global_script {
   Routine BlinkCrownCoroutine();
 
   Ref<Object> nameTag_;
+  Ref<SheetLayout_script> layout_;
 
  private:
   Routine AnimateNameTagCoroutine();

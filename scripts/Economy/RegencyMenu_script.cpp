@@ -4,6 +4,7 @@
 #include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/Labels.h"
 #include "scripts/Economy/RegencyMenuEntry_script.h"
+#include "scripts/Economy/SheetLayout_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
@@ -131,8 +132,13 @@ void RegencyMenu_script::DoClose() {
 void RegencyMenu_script::Fill() {
   Log("filling regency menu");
   const List<std::string>& goods = Game_script::LoadedInfo().UnlockedConsumables;
-  for (int i = 0; i < goods.Count(); ++i) GoodsPrefabs[i]->SetGood(goods[i]);
+  int mostConsumers = 0;
+  for (int i = 0; i < goods.Count(); ++i) {
+    GoodsPrefabs[i]->SetGood(goods[i]);
+    mostConsumers = std::max(mostConsumers, GetConsumersList(goods[i]).Count());
+  }
   DeselectorInt = goods.Count();
+  layout_->Arrange({DeselectorInt + 1, mostConsumers});
 }
 
 void RegencyMenu_script::Clear() {

@@ -2,6 +2,7 @@
 
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
+#include "scripts/Economy/SheetLayout_script.h"
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
@@ -107,6 +108,8 @@ void ScorePanel_script::UpdateOverview() {
     SetEntry(OverviewTransform->Child(line), good,
              InventoryAndStatistics->GainOnlyThisTurn[FindIconInt(good)]);
   }
+  OverviewTransform->Get<SheetLayout_script>()->Arrange(
+      {resourceLine, consumableLine - kFirstConsumableLine, 1});
   SetTextWithShadow(OverviewTransform->Child("SumThisTurn").Child(0), std::to_string(PointsThisTurnCheck));
   if (PointsThisTurnCheck != InventoryAndStatistics->PointsThisTurn) {
     MessageToPlayerSystem->ShowMessageForSeconds("Something is wrong with the score", 3);

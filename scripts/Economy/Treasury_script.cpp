@@ -3,6 +3,7 @@
 #include "scripts/Economy/BibleMenu_script.h"
 #include "scripts/Economy/CastleButton_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
+#include "scripts/Economy/SheetLayout_script.h"
 #include "scripts/Economy/ShopPriceTag_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
@@ -66,9 +67,13 @@ void Treasury_script::DoClose() {
 // ---- The slots
 
 void Treasury_script::Fill() {
-  FillShop();
   DropUsedUpFreeCards();
-  FillFreeCards();
+  const LevelInfo_script& level = Game_script::LoadedInfo();
+  // Kinds beyond the last slot wait until an earlier one is used up.
+  const int freeKinds = std::min(level.FreeCards.Count(), kFreeSlots);
+  layout_->Arrange({level.UnlockedShopCards.Count(), freeKinds});
+  FillShop();
+  FillFreeCards(freeKinds);
 }
 
 void Treasury_script::FillShop() {
@@ -92,13 +97,13 @@ void Treasury_script::DropUsedUpFreeCards() {
   }
 }
 
-/// Kinds beyond the last slot wait until an earlier one is used up.
-void Treasury_script::FillFreeCards() {
+void Treasury_script::FillFreeCards(int count) {
   const List<std::string>& kinds = Game_script::LoadedInfo().FreeCards;
-  for (int i = 0; i < std::min(kinds.Count(), kFreeSlots); ++i) {
+  for (int i = 0; i < count; ++i) {
     const int slot = kShopSlots + i;
-    if (!IsEmpty(CardList[slot])) continue;
+    const bool refilled = IsEmpty(CardList[slot]);
     Stock(slot, kinds[i]);
+    if (!refilled) continue;
     PriceTagList[slot]->Set({});
     PriceTagList[slot]->ClearEverything();
     PriceTagList[slot]->SetCardsRemaining();
@@ -108,7 +113,9 @@ void Treasury_script::FillFreeCards() {
 /// Gives the slot whichever of its card and its tag it lacks.
 void Treasury_script::Stock(int slot, const std::string& kind) {
   if (IsEmpty(CardList[slot])) CardList[slot] = MakeCard(slot, kind);
-  if (!PriceTagList[slot]) PriceTagList[slot] = MakePriceTag(slot);
+  if (!PriceTagList[slot])
+    PriceTagList[slot] = Instantiate(ShopPriceTag, Vec3(0), CurrentQuaternion).Get<ShopPriceTag_script>();
+  HangPriceTag(slot);
   CardList[slot]->MyPriceTag = PriceTagList[slot];
   PriceTagList[slot]->MyCard = CardList[slot];
 }
@@ -140,14 +147,13 @@ Card_script& Treasury_script::MakeCard(int slot, const std::string& kind) const 
   return card;
 }
 
-ShopPriceTag_script& Treasury_script::MakePriceTag(int slot) const {
-  Object& tag =
-      Instantiate(ShopPriceTag, Place(slot).Position() + Vec3(0, 0, kPriceTagDepth), CurrentQuaternion);
-  // Sized by its place, but kept apart from the card that comes and goes there.
+/// A tag follows its place, but is kept apart from the card that comes and goes there.
+void Treasury_script::HangPriceTag(int slot) const {
+  Object& tag = PriceTagList[slot]->Self();
   tag.SetParent(Place(slot));
+  tag.SetLocalPosition({0, 0, kPriceTagDepth});
   tag.SetLocalScale(1);
   tag.SetParent(MenuTransform->Child(kPriceTags));
-  return *tag.Get<ShopPriceTag_script>();
 }
 
 void Treasury_script::SetPriceTag(int i, const std::string& Content) {

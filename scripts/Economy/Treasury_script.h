@@ -49,11 +49,11 @@ class Treasury_script : public RealmMenu_script {
  private:
   Object& Place(int slot) const;
   void FillShop();
-  void FillFreeCards();
+  void FillFreeCards(int count);
   void DropUsedUpFreeCards();
   void Stock(int slot, const std::string& kind);
   Card_script& MakeCard(int slot, const std::string& kind) const;
-  ShopPriceTag_script& MakePriceTag(int slot) const;
+  void HangPriceTag(int slot) const;
   void ClearSlots(int first);
 };
 

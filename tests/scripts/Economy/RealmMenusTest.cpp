@@ -90,6 +90,29 @@ TEST_F(RealmMenusTest, EveryMenuHoldsItsFullLoadWithinReach) {
   }
 }
 
+TEST_F(RealmMenusTest, TheTreasuryGrowsWithItsCardsButStaysClearOfTheButtons) {
+  Begin();
+  const Collider& sheet = Treasury().MenuTransform->Child("Sheet/Panel").Box();
+  ForgetFreeCards();
+  game->Tap("TreasuryButton");
+  EXPECT_THAT(game->Texts(), Not(Contains("Free cards")));
+  const float heightOfTheShop = sheet.size.y;
+
+  for (int i = 0; i < Treasury_script::kFreeSlots; ++i) {
+    Treasury().AddFreeCards(Game_script::LoadedInfo().UnlockedShopCards[i], 1);
+  }
+  EXPECT_THAT(game->Texts(), Contains("Free cards"));
+  EXPECT_GT(sheet.size.y, heightOfTheShop);
+  const Object& highestButton = Hub::BibleMenu->Self();
+  EXPECT_GT(sheet.Self().XY().y - sheet.size.y * sheet.Self().Scale().y / 2,
+            highestButton.XY().y + highestButton.Box().size.y * highestButton.Scale().y / 2);
+  for (const auto& card : Treasury().CardList) {
+    if (!card) continue;
+    EXPECT_TRUE(sheet.Covers(card->Self().XY()));
+    EXPECT_LT(glm::distance(card->MyPriceTag->Self().XY(), card->Self().XY()), 0.01f);
+  }
+}
+
 TEST_F(RealmMenusTest, ATreasuryPriceDoublesAndLocksItsCardWhenTooDear) {
   Begin();
   Build(1, 1, "Woodcutter");
