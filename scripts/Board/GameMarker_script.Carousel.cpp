@@ -2,7 +2,9 @@
 #include "scripts/Board/GameMarker_script.h"
 #include "scripts/Board/GameMarkerTile_script.h"
 #include "scripts/Board/SoundMaker_script.h"
+#include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Economy/InfoPanel_script.h"
+#include "scripts/Economy/ScorePanel_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
@@ -57,7 +59,9 @@ void GameMarker_script::OpenCarousel() {
   GMTiles[kRightButton]->ItemTransparencyOn();
   // A tap beside the building's picture must buy it too, and not lay the bare lot.
   GMTiles[kCentreButton]->Self().Box().size = SnappedCard->Self().Box().size;
-  NameTagOn();
+  // On a wide screen the counters hang just where the tag would.
+  const bool covered = landscape && (ScorePanel->InView() || FaithPointsPanel->InView());
+  covered ? NameTagOff() : NameTagOn();
 }
 
 void GameMarker_script::LeaveCloseUp() {

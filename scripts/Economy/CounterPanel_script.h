@@ -13,6 +13,7 @@ class CounterPanel_script : public Global_script {
   /// Comes into view, if this game has a use for the panel.
   void Show();
   void Hide();
+  bool InView() const { return Self().Z() > depth::kCamera; }
   virtual void AddToScore(int PointsEarned);
   /// Takes the total from the stock.
   void LoadScore();
