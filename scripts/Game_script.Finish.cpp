@@ -35,6 +35,8 @@ void Game_script::GameFinished() {
 Routine Game_script::GameFinishedCoroutine() {
   MenuScript->ScreenshotTaken = false;
   MenuScript->newHighscoresTextShown = false;
+  // The back key can still open the pause menu during the last turn.
+  MenuScript->ShowMenu("");
   CameraScript->HideFreeMenuIcons();
   CardHolderScript->HideCardHolder0();
   CardHolderScript->HideInstant();
@@ -74,11 +76,15 @@ void Game_script::StoreResult() {
   Level_script& level = *MenuScript->LoadedLevel;
   if (InCampaign()) {
     level.SaveScore();
+    FinalStarDisplay->HoldForReport(level.HowManyStarsUnlockedNow());
   } else {
     AchievementManager->AddToProgress("SandboxGames", 1);
-    level.AddToHighscoreList(level.Score);
-    level.SaveHighscoreList();
   }
+  level.LoadHighscoreList();
+  if (const int place = level.AddToHighscoreList(level.Score); place != -1) {
+    Log("new score position = {}", place);
+  }
+  level.SaveHighscoreList();
 }
 
 void Game_script::AutoComplete() {
@@ -90,7 +96,6 @@ void Game_script::AutoComplete() {
 Routine Game_script::AutoCompleteCoroutine() {
   autocompleting = true;
   GameFinished();
-  MenuScript->ShowMenu("");
   const float begin = Time::Elapsed();
   AutoTile = -1;
 

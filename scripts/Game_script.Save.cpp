@@ -12,6 +12,7 @@
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Campaign_script.h"
+#include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
@@ -45,7 +46,10 @@ std::string Game_script::SlotPrefix() const { return InCampaign() ? "Quicksave" 
 
 void Game_script::OnPause(bool /*paused*/) { SaveUnlessIdle(); }
 
-void Game_script::OnQuit() { SaveUnlessIdle(); }
+void Game_script::OnQuit() {
+  SaveUnlessIdle();
+  FinalStarDisplay->ReportToAchievements();
+}
 
 void Game_script::SaveUnlessIdle() {
   if (gameInProgress || (resultDue_ && !autocompleting)) SaveGame(SlotPrefix());

@@ -98,7 +98,7 @@ void Global_script::CleanUp() {
   Log("CleanUp is called!");
   GameScript->StopTurns();
   IconReleaser->NextTurnInit();
-  FinalStarDisplay->StopAllRoutines();
+  FinalStarDisplay->CutShort();
   DestroyGameObjects();
   ResetGameState();
 

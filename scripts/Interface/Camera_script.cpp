@@ -84,7 +84,6 @@ void Camera_script::MyResolutionChangeCode() {
   MenuScript->DefaultLocalScaleForAllMenusTransform = Vec2(0);
   MainMenuLogo->Get<NewSinusScaler_script>()->DefaultScale = Vec2(-1);
   MenuScript->PlaceOpenMenu();
-  if (GameScript->gameInProgress && GameScript->InCampaign()) InGameLevelTarget->RefreshInstant();
   if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();
   if (SnappedCard) SnappedCard->SnapToTile(SnappedCard->SnappedToInt);
 }

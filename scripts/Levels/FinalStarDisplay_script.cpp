@@ -27,17 +27,6 @@ constexpr float kScepterScale = 1.5f;
 constexpr float kShakeTime = 1.5f;
 constexpr float kShakeRadius = 0.01f;
 
-void ReportToAchievements(AchievementManager_script& achievements, Campaign_script& campaign, int rating) {
-  achievements.UpdateProgessValue("StarsTotalI", campaign.TotalNumberOfStars());
-  if (rating >= kStars) achievements.UnlockAchievement("ThreeStars");
-  for (const char* name : {"StarsTotalII", "StarsTotalIII"}) {
-    achievements.UpdateProgessValue(name, campaign.TotalNumberOfStars());
-  }
-  for (const char* name : {"ScepterI", "ScepterII", "ScepterIII"}) {
-    achievements.UpdateProgessValue(name, campaign.TotalNumberOfScepters());
-  }
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(FinalStarDisplay_script);
@@ -45,6 +34,8 @@ REGISTER_COMPONENT(FinalStarDisplay_script);
 void FinalStarDisplay_script::Start() {
   for (int i = 0; i <= kScepterChild; ++i) StarSprites.push_back(Self().Child(i).Sprite());
   ScoreThing = Self().Child(kScoreChild);
+  ScoreText = ScoreThing->Child(kScoreTextChild).Text();
+  ScoreTextShadow = ScoreText->Self().Child(0).Text();
   Clear();
   HideScoreThing();
 }
@@ -75,7 +66,7 @@ void FinalStarDisplay_script::SetScroeThing() {
 }
 
 void FinalStarDisplay_script::ShowScore(const std::string& text) {
-  SetTextWithShadow(ScoreThing->Child(kScoreTextChild), text);
+  ScoreText->text = ScoreTextShadow->text = text;
 }
 
 void FinalStarDisplay_script::DoTheUnlockAnimation() {
@@ -93,11 +84,6 @@ Routine FinalStarDisplay_script::AnimationCoroutine() {
   ShowScoreThing();
   ScoreTarget = level->Score;
   ScoreDelta = static_cast<float>(std::max(1, ScoreTarget / kCountFrames));
-  level->LoadHighscoreList();
-  if (const int place = level->AddToHighscoreList(ScoreTarget); place != -1) {
-    Log("new score position = {}", place);
-    level->SaveHighscoreList();
-  }
 
   co_await FadeInSilhouettes();
   const int rating = level->HowManyStarsUnlockedNow();
@@ -106,9 +92,28 @@ Routine FinalStarDisplay_script::AnimationCoroutine() {
   animationDone = true;
 
   co_await Until([this] { return Score == ScoreTarget; });
-  ReportToAchievements(*AchievementManager, *CampaignScript, rating);
+  ReportToAchievements();
+}
+
+void FinalStarDisplay_script::CutShort() {
+  StopRoutine("AnimationCoroutine");
+  animationDone = true;
+  ReportToAchievements();
+}
+
+void FinalStarDisplay_script::ReportToAchievements() {
+  const std::optional<int> rating = std::exchange(unreportedRating_, std::nullopt);
+  if (!rating) return;
+  AchievementManager->UpdateProgessValue("StarsTotalI", CampaignScript->TotalNumberOfStars());
+  if (*rating >= kStars) AchievementManager->UnlockAchievement("ThreeStars");
+  for (const char* name : {"StarsTotalII", "StarsTotalIII"}) {
+    AchievementManager->UpdateProgessValue(name, CampaignScript->TotalNumberOfStars());
+  }
+  for (const char* name : {"ScepterI", "ScepterII", "ScepterIII"}) {
+    AchievementManager->UpdateProgessValue(name, CampaignScript->TotalNumberOfScepters());
+  }
   // A long count ends after the finished map's own save.
-  if (!GameScript->doNotSaveAnything) AchievementManager->SaveAchievements();
+  AchievementManager->SaveAchievements();
 }
 
 Routine FinalStarDisplay_script::FadeInSilhouettes() {

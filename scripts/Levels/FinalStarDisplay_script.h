@@ -12,6 +12,12 @@ class FinalStarDisplay_script : public Global_script {
 
   /// Counts the loaded level's score up, lights its stars and reports them to the achievements.
   void DoTheUnlockAnimation();
+  /// Keeps a stored result's rating from the achievements until its score has been counted up.
+  void HoldForReport(int rating) { unreportedRating_ = rating; }
+  /// Reports the rating that is held, if there is one, and the campaign's totals.
+  void ReportToAchievements();
+  /// Ends the animation for a player who moves on, and reports at once.
+  void CutShort();
   /// Makes the stars and the scepter invisible.
   void Clear();
   void HideScoreThing();
@@ -26,6 +32,7 @@ class FinalStarDisplay_script : public Global_script {
   int Score = 0;
   int ScoreTarget = 0;
   float ScoreDelta = 0;
+  Ref<TextMesh> ScoreText, ScoreTextShadow;
 
  private:
   Routine AnimationCoroutine();
@@ -38,6 +45,7 @@ class FinalStarDisplay_script : public Global_script {
 
   /// "+" on a level whose target is a gain.
   std::string scorePrefix_;
+  std::optional<int> unreportedRating_;
 };
 
 }  // namespace hearthmere

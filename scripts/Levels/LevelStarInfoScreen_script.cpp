@@ -87,6 +87,7 @@ void LevelStarInfoScreen_script::Show() {
 
 void LevelStarInfoScreen_script::Hide() {
   StopRoutine("AnimateInCoroutine");
+  StopRoutine("AnimateOutCoroutine");
   animationDone = true;
   shown = false;
   Self().SetZ(depth::kHidden);
@@ -108,6 +109,8 @@ Routine LevelStarInfoScreen_script::AnimateInCoroutine() {
   Background->SetLocalScale(full);
   animationDone = true;
 }
+
+Routine LevelStarInfoScreen_script::AnimateOutCoroutine() { co_await NextFrame(); }
 
 void LevelStarInfoScreen_script::ShowUntilMouseClick() {
   StartRoutine("ShowUntilMouseClickCoroutine", ShowUntilMouseClickCoroutine());

@@ -14,6 +14,8 @@ class LevelStarInfoScreen_script : public Global_script {
   /// Slides in while a game starts, and stands at once otherwise.
   void Show();
   void Hide();
+  /// The screen leaves without an animation, so this only lets a frame pass.
+  Routine AnimateOutCoroutine();
   /// Brings back the level's introduction in a running game, until the next press.
   void ShowUntilMouseClick();
 

@@ -83,8 +83,17 @@ void LevelTarget_script::SetWidth(float newWidth) {
   const float width = newWidth / Self().Scale().x;
   SetLocalWidth(*FullTransform, width);
   SetLocalWidth(*FullShadow, kFillWidth * width);
-  ProgressBar->SetWidth(kFillWidth * newWidth);
   Icon->Self().SetLocalX(kIconX * width);
+  if (!GameHasBar()) return ProgressBar->SetWidth(kFillWidth * newWidth);
+
+  // The window has changed its shape in the middle of a level.
+  const float shown = ProgressBar->Self().LocalScale().x / ProgressBar->WidthMax;
+  const float goal = ProgressBar->WidthTarget / ProgressBar->WidthMax;
+  ProgressBar->SetWidth(kFillWidth * newWidth);
+  ProgressBar->SetPercentInstant(shown);
+  ProgressBar->SetPercent(goal);
+  PositionStars();
+  PositionTinyMarker(kStorageLimit);
 }
 
 void LevelTarget_script::SetTarget(const std::string& type) {

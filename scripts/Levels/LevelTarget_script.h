@@ -17,7 +17,7 @@ class LevelTarget_script : public Global_script {
   void Configure(Fields& fields) override;
   void Update() override;
 
-  /// Fits the bar to a screen of that width, which empties it.
+  /// Fits the bar to a screen of that width.
   void SetWidth(float newWidth);
   /// Takes the icon and the colour of the target good.
   void SetTarget(const std::string& type);

@@ -1,9 +1,9 @@
 // Chooses between staying indoors and stepping out, rattles the sawmill and plans the King's tour.
 #include "scripts/_NPC/NPC_InBuildingWorker_script.h"
 
-#include "scripts/Board/Board_script.h"
 #include "scripts/Economy/Building_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/Interface/Menu_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/NPC_GroundLevel_script.h"
 #include "scripts/_NPC/Professions.h"
@@ -17,7 +17,8 @@ namespace {
 
 constexpr float kRattle = 0.01f;
 
-bool OnMenuBoard() { return Global_script::LoadPrefix == Board_script::kMenuPrefix; }
+/// The first menu board is a random one, which has no load prefix; no menu board has a level.
+bool OnMenuBoard() { return !Global_script::MenuScript->LoadedLevel; }
 
 }  // namespace
 

@@ -22,6 +22,7 @@ constexpr int kStepsToFullSpeed = 10;
 constexpr float kWalkingLead = 0.01f;
 /// A way-point counts as reached within this many steps' length.
 constexpr float kReach = 1.1f;
+constexpr float kClearOfRoof = 0.24f;
 
 using TilePoint = Vec2 Tile_script::*;
 constexpr std::array<TilePoint, kSideCount> kEdgePoints = {
@@ -90,7 +91,15 @@ void NPC_Navigator_script::MoveToNextTile(const std::string& Cardinal) {
     if (Tiles[NextTile]->GroundString == ground::kBuildingLot) Worker->RelativeStringPosition = side::kSouth;
     CrossTile(Cardinal);
   }
-  VectorPath.push_back(exit);
+  VectorPath.push_back(Worker->Is(profession::kKing) ? RoyalHalt(exit) : exit);
+}
+
+/// Where a road meets a house from above, the King would seem to stand on its roof; he keeps back.
+Vec2 NPC_Navigator_script::RoyalHalt(Vec2 exit) const {
+  const Tile_script& next = *Tiles[NextTile];
+  const bool fromAbove = glm::dot(Normalized(exit - next.Self().XY()), GlobalVectorUp) > 0.5f;
+  const bool atHouse = next.GroundString == ground::kBuildingLot;
+  return fromAbove && atHouse ? exit + GlobalVectorUp * kClearOfRoof : exit;
 }
 
 void NPC_Navigator_script::CrossTile(const std::string& toward) {

@@ -48,6 +48,7 @@ class NPC_Navigator_script : public Global_script {
  private:
   void CrossTile(const std::string& toward);
   void GoRoundWell(Vec2 exit);
+  Vec2 RoyalHalt(Vec2 exit) const;
   void EndWalk(Vec2 lastPoint);
 };
 

@@ -116,7 +116,8 @@ List<std::string> FramesOf(std::string_view name, bool royal) {
   List<std::string> frames;
   const auto found = kAnimations.find(name);
   if (found == kAnimations.end()) return frames;
-  for (const Hold& hold : royal&& name == animation::kRunning ? kRoyalGait : found->second) {
+  const bool strides = royal && name == animation::kRunning;
+  for (const Hold& hold : strides ? kRoyalGait : found->second) {
     frames.insert(frames.end(), hold.steps, hold.pose);
   }
   return frames;

@@ -86,7 +86,7 @@ TEST_F(GameFlowTest, TheNextLevelOfANewStageTakesEnoughStars) {
   for (bool starsEnough : {false, true}) {
     Launch();
     for (int number : {1, 2, 3}) {
-      const LevelInfo_script& info = *Hub::CampaignScript->GetLevelByIdentifiyer(number)->LevelInfo;
+      const LevelInfo_script& info = *UsePlainRules(number).LevelInfo;
       if (starsEnough) Storage().SetInt(info.LevelName + "HighScore", info.StarTarget[1]);
     }
     EnterLevel(3);
@@ -105,6 +105,7 @@ TEST_F(GameFlowTest, TheNextLevelOfANewStageTakesEnoughStars) {
 
 TEST_F(GameFlowTest, ATurnRaisesOneTutorialAndTheFullStoreOnlyOnce) {
   Launch();
+  UsePlainRules(1);
   EnterLevel(1);
   InventoryAndStatistics_script& goods = *Hub::InventoryAndStatistics;
   goods.woodProduced = 1;
@@ -121,6 +122,7 @@ TEST_F(GameFlowTest, ATurnRaisesOneTutorialAndTheFullStoreOnlyOnce) {
 TEST_F(GameFlowTest, ALostGameRestartsWithoutAQuestion) {
   for (bool campaign : {true, false}) {
     Launch();
+    UsePlainRules(1);
     campaign ? EnterLevel(1) : EnterSandbox(0);
     const int tiles = Hub::BoardScript->TurnsLeft();
     PlayAimlessly(*game, 2);
@@ -138,12 +140,26 @@ TEST_F(GameFlowTest, ALostGameRestartsWithoutAQuestion) {
 
 TEST_F(GameFlowTest, AFinishedLevelRestartsOnItsBackdrop) {
   Launch();
+  UsePlainRules(1);
   EnterLevel(1);
   AutoComplete();
   TapAll(*game, {"Restart_Button", "ConfirmRestartButton"});
   PlayAimlessly(*game, 1);
   EXPECT_EQ(Hub::GameScript->TurnsCounter, 1);
   EXPECT_FALSE(Require("Background Fade Out").Sprite().enabled);
+}
+
+TEST_F(GameFlowTest, ThePauseMenuDoesNotStayOpenOverAFinishedMap) {
+  Launch();
+  EnterSandbox(0);
+  FillAllButOneTile();
+  game->Frames(1);
+  BeginTurn(*game);
+  game->Key("Escape");
+  ASSERT_EQ(Hub::MenuScript->OpenMenuString, "In Game Menu");
+  game->Wait(1);
+  EXPECT_EQ(Hub::MenuScript->OpenMenuString, "");
+  WaitForMenu(*game, "GameFinishedMenu");
 }
 
 TEST_F(GameFlowTest, NothingOfAGameRunsOnAfterItsCleanUp) {

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <set>
 
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
@@ -11,6 +12,11 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
+#include "scripts/Landscape/Boat_script.h"
+#include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Levels/Achievement_script.h"
+#include "scripts/Levels/Campaign_script.h"
+#include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
 #include "scripts/TileAndCard/Card_script.h"
@@ -27,14 +33,29 @@ using Hub = Global_script;
 using nlohmann::json;
 using testing::Contains;
 
-/// What a slot keeps besides the driver's state: prices, free cards, pairings and the turns' history.
+/// What a slot keeps besides the driver's state: boats, prices, free cards, pairings and the turns' history.
 json Books() {
   Hub::TreasuryScript->Fill();
   std::vector<int> prices;
   for (const auto& tag : Hub::TreasuryScript->PriceTagList) prices.push_back(tag ? tag->CostA : 0);
+  std::set<int> boats;
+  for (const auto& boat : Hub::GameScript->BoatList) boats.insert(boat->MyTileScript->MyInt);
   const LevelInfo_script& info = Game_script::LoadedInfo();
-  return json::array({prices, info.FreeCards, info.FreeCardsRemaining, Hub::RegencyMenu->PairingListBuilding,
-                      Hub::RegencyMenu->PairingListGood, Hub::InventoryAndStatistics->TurnsListGain});
+  return json::array({boats, prices, info.FreeCards, info.FreeCardsRemaining,
+                      Hub::RegencyMenu->PairingListBuilding, Hub::RegencyMenu->PairingListGood,
+                      Hub::InventoryAndStatistics->TurnsListGain});
+}
+
+void MoorABoatUnderABridgeAtTheGate() {
+  Tile_script& castle = *Hub::Tiles[Hub::MapCreator->CastleTileInt];
+  Tile_script& bridge = *castle.RotatedNeighbour(kSouthSide);
+  bridge.SetGround(ground::kBridge);
+  bridge.SetRotation(castle.RotationInt);
+  bridge.DeterminEdgeInfo();
+  bridge.ActivateSurroundings();
+  bridge.GroundString = ground::kBoat;
+  bridge.boatBridge = 1;
+  Hub::GameScript->SpawnBoat(bridge.MyInt);
 }
 
 class SavedGameTest : public GameTest {
@@ -72,8 +93,14 @@ TEST_P(SavedMomentTest, ComesBackWholeInANewProcessAndIsPlayedToItsEnd) {
   const Profile profile{
       .seed = static_cast<unsigned>(turns + frames), .landscape = turns % 2 == 1, .onDisk = true};
   Launch(profile);
+  // Whatever the level's size and deck, the game must last until the moment.
+  LevelInfo_script& record = *Hub::CampaignScript->GetLevelByIdentifiyer(campaign ? level : 1)->LevelInfo;
+  record.SizeX = record.SizeY = 9;
   campaign ? EnterLevel(level) : EnterSandbox(level);
+  for (const char* kind : {ground::kMeadow, ground::kRoadJunction})
+    Hub::TreasuryScript->AddFreeCards(kind, turns + 1);
   if (!campaign) {
+    MoorABoatUnderABridgeAtTheGate();
     Hub::TreasuryScript->AddFreeCards(ground::kBoat, 2);
     Hub::TreasuryScript->PriceTagList[1]->CostMultiplier = 4;
     Hub::RegencyMenu->PairingListBuilding = {building::kWoodcutter};
@@ -140,21 +167,46 @@ TEST_F(SavedGameTest, ALostGameStaysCleared) {
   EXPECT_EQ(Storage().GetInt("QuicksavegameExists"), 0);
 }
 
-TEST_F(SavedGameTest, QuittingRightAfterTheLastCardKeepsTheScore) {
-  Launch({.onDisk = true});
-  EnterLevel(1);
-  const std::string bestScore = Game_script::LoadedInfo().LevelName + "HighScore";
-  CloseTheRoads(*game);
-  game->Pause(true);
-  game->Pause(false);
-  Hub::InventoryAndStatistics->AddToInventory(Game_script::LoadedInfo().TargetItem, 30, true);
-  FillAllButOneTile();
-  game->Frames(1);
-  BeginTurn(*game);
+TEST_F(SavedGameTest, LeavingBetweenTheLastCardAndTheEndOfTheCountLosesNothing) {
+  // Counted up one by one, this takes longer than the stars and the fade to the menu.
+  constexpr int kScore = 199;
+  const std::function<void()> untilLeaving[] = {
+      [] {},
+      [&] { game->WaitUntil("the stars", [] { return !Hub::FinalStarDisplay->animationDone; }); },
+      [&] {
+        WaitForMenu(*game, "GameFinishedMenu");
+        game->Tap("MainMenu_Button");
+        WaitForMenu(*game, "Campaign Menu");
+      },
+  };
+  for (const auto& wait : untilLeaving) {
+    Launch({.onDisk = true});
+    Level_script& level = UsePlainRules(1);
+    const std::string name = level.LevelInfo->LevelName;
+    level.LevelInfo->StarTarget = {1, 2, kScore, 1000};
+    EnterLevel(1);
+    game->Pause(true);
+    game->Pause(false);
+    Hub::InventoryAndStatistics->IncreaseStorage("All", kScore);
+    Hub::InventoryAndStatistics->AddToInventory(good::kPotato, kScore, true);
+    FillAllButOneTile();
+    game->Frames(1);
+    BeginTurn(*game);
+    wait();
 
-  Launch({.onDisk = true});
-  EXPECT_EQ(Storage().GetInt("QuicksavegameExists"), 0);
-  EXPECT_GE(Storage().GetInt(bestScore), 30);
+    Launch({.onDisk = true});
+    EXPECT_EQ(Storage().GetInt("QuicksavegameExists"), 0);
+    EXPECT_EQ(Storage().GetInt(name + "HighScore"), kScore);
+    EXPECT_EQ(Storage().GetInt(name + "Highscore0"), kScore);
+    EXPECT_EQ(Storage().GetInt(name + "Highscore1"), 0);
+    game->WaitUntil("the achievement for three stars", [] {
+      return std::ranges::any_of(Hub::AchievementManager->AllAchievements, [](const auto& tile) {
+        return tile->isUnlocked && tile->Self().Name() == "ThreeStars";
+      });
+    });
+    Quit();
+    std::filesystem::remove(Folder() / "hearthmere.db");
+  }
 }
 
 TEST_F(SavedGameTest, ALoadedGameTakesItsRoadsAndItsCastleFromItsOwnBoard) {
@@ -166,6 +218,7 @@ TEST_F(SavedGameTest, ALoadedGameTakesItsRoadsAndItsCastleFromItsOwnBoard) {
     WaitForMenu(*game, "Main Menu");
   };
   saveAndQuit();
+  UsePlainRules(1);
   EnterLevel(1);
   CloseTheRoads(*game);
   saveAndQuit();

@@ -8,7 +8,9 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Levels/Campaign_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/Levels/Level_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "tools/drive/Player.h"
 
@@ -18,6 +20,21 @@ namespace {
 using Hub = Global_script;
 
 }  // namespace
+
+Level_script& UsePlainRules(int number) {
+  Level_script& level = *Hub::CampaignScript->GetLevelByIdentifiyer(number);
+  LevelInfo_script& info = *level.LevelInfo;
+  info.SizeX = 5;
+  info.SizeY = 7;
+  info.TargetType = target::kInventoryCount;
+  info.TargetItem = good::kPotato;
+  info.StarTarget = {7, 21, 30, 60};
+  info.DeckAdditions = {ground::kForest, ground::kForest, ground::kMeadow, ground::kMeadow};
+  info.BonusCards.clear();
+  info.StartingResources = {good::kWood, "30"};
+  info.UnlockedBuildings = {building::kWoodcutter};
+  return level;
+}
 
 void Hold(const char* kind) {
   for (const auto& slot : Hub::CardHolderScript->CardHolder) {

@@ -5,6 +5,11 @@
 
 namespace hearthmere {
 
+class Level_script;
+
+/// Gives a campaign level a small bare map, a potato target and wood for a few woodcutters, so that
+/// tuning the campaign does not reach the test. Call it before the level is entered.
+Level_script& UsePlainRules(int number);
 /// Hands the player three cards of that kind.
 void Hold(const char* kind);
 /// Takes the aimless player's next move and returns while its turn still runs.

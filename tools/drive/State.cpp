@@ -90,6 +90,9 @@ json DescribeState(const Driver& driver) {
 json Lasting(json state) {
   for (json& card : state["hand"]) card.erase("rotation");
   for (json& tile : state["tiles"]) {
+    // A bridge reads "Boat" from the boat's arrival under it until the next load.
+    const bool hasRoad = std::count(tile["edges"].begin(), tile["edges"].end(), edge::kRoad) > 0;
+    if (tile["ground"] == ground::kBoat && hasRoad) tile["ground"] = ground::kBridge;
     if (!NeedsRoadConnection(tile["ground"].get<std::string>())) tile.erase("rotation");
   }
   for (const char* passing : {"buttons", "texts", "cramped", "menu", "scroll", "ok"}) state.erase(passing);

@@ -17,6 +17,7 @@ class InGameCommandsTest : public GameTest {
  protected:
   void SetUp() override {
     Launch({.onDisk = true});
+    UsePlainRules(1);
     EnterLevel(1);
   }
 

@@ -3,7 +3,6 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/ProgressBar_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
-#include "scripts/Levels/Campaign_script.h"
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
@@ -24,7 +23,7 @@ class LevelScreensTest : public GameTest {
  protected:
   void Enter(const char* type, const char* item, Profile profile = {}) {
     Launch(profile);
-    LevelInfo_script& info = *Hub::CampaignScript->GetLevelByIdentifiyer(1)->LevelInfo;
+    LevelInfo_script& info = *UsePlainRules(1).LevelInfo;
     info.TargetType = type;
     info.TargetItem = item;
     info.StarTarget = {7, 21, 30, 60};
@@ -71,9 +70,15 @@ TEST_F(LevelScreensTest, TheBarFollowsAStockUpIntoScepterModeAndDownAgain) {
   ExpectSteps({{6, 0, 0.2f}, {15, 2, 0.7f}, {9, 3, 1}, {15, 3, 0.75f}, {16, 4, 1}, {-46, 1, 0.5f}});
 }
 
-TEST_F(LevelScreensTest, TheBarKeepsTheBestGainAlsoAcrossALoad) {
+TEST_F(LevelScreensTest, TheBarKeepsTheBestGainAlsoAcrossAResizeAndALoad) {
   Enter(target::kGain, good::kPotato, {.onDisk = true});
   ExpectSteps({{21, 2, 0.7f}, {3, 2, 0.7f}, {45, 3, 0.75f}});
+  game->Resize(540, 1200);
+  game->Frames(5);
+  const LevelTarget_script& bar = *Hub::InGameLevelTarget;
+  EXPECT_NEAR(Fill(), 0.75f, 0.001f);
+  EXPECT_FLOAT_EQ(bar.StarTarget3->Self().LocalXY().x, bar.ProgressBar->GetLocalX(0.5f));
+
   TapAll(*game, {"InGameMenu_Button", "SaveAndQuit_Button"});
   WaitForMenu(*game, "Main Menu");
   ContinueSavedGame(*game, true);

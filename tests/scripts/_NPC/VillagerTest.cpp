@@ -89,19 +89,33 @@ TEST_F(VillagerTest, MinerEntersAMineAtTheCastleGate) {
 }
 
 TEST_F(VillagerTest, TheKingVisitsHousesButNoStores) {
+  constexpr Rect kRoof{{-0.3f, 0}, {0.3f, 0.55f}};
   Found();
   LayVillage();
   NPC_GroundLevel_script& king = Villager(profession::kKing);
   std::set<std::string> visited;
   for (int second = 0; second < 900; ++second) {
     game->Wait(1);
-    if (king.CurrentTask == task::kDoIdleAnimation)
-      visited.insert(Hub::Tiles[king.CurrentTile]->BuildingString);
+    if (king.CurrentTask != task::kDoIdleAnimation) continue;
+    const Tile_script& house = *Hub::Tiles[king.CurrentTile];
+    visited.insert(house.BuildingString);
+    ASSERT_FALSE(kRoof.Contains(king.Self().XY() - house.Self().XY())) << house.BuildingString;
   }
   EXPECT_GT(visited.size(), 8u);
   for (const char* passed :
        {"", building::kStorehouse, building::kWheatSilo, building::kWell, building::kMine}) {
     EXPECT_FALSE(visited.contains(passed)) << passed;
+  }
+}
+
+TEST_F(VillagerTest, OnTheFirstMenuBoardTheKingComesOutAfterOneRestAndStays) {
+  for (unsigned seed : {1, 2, 3}) {
+    Launch({.seed = seed});
+    game->Wait(9);
+    NPC_GroundLevel_script& king = Villager(profession::kKing);
+    EXPECT_EQ(king.SpriteMain->color.a, 1);
+    Await(king, task::kDoIdleAnimation);
+    EXPECT_THAT(king.ToDoList, testing::Contains(task::kWellWorkerBeIdle));
   }
 }
 
