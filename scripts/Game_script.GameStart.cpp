@@ -265,7 +265,9 @@ void Game_script::NextLevel() { StartRoutine("NextLevelCoroutine", NextLevelCoro
 Routine Game_script::NextLevelCoroutine() {
   co_await FadeToBlackWithChime();
   const int finished = MenuScript->LoadedLevel->Identifyer;
-  if (Contains(kLastLevelsOfStages, finished)) ++CampaignScript->CurrentCampaignStage;
+  // The menu may have been paged on since a saved game was begun.
+  int& stage = CampaignScript->CurrentCampaignStage;
+  if (Contains(kLastLevelsOfStages, finished)) stage = std::min(stage + 1, Campaign_script::FinalStage);
 
   const Ref<Level_script> next = CampaignScript->GetLevelByIdentifiyer(finished + 1);
   MenuScript->LoadedLevel = next;

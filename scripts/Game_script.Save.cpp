@@ -85,6 +85,7 @@ void Game_script::WriteSlot(const std::string& prefix) {
   store.SetInt(prefix + "TurnsCounter", TurnsCounter);
   store.SetInt(prefix + "CampaignStarsPrev", level.HowMayStarsPrev);
   store.SetInt(prefix + "churchThisGame", churchThisGame);
+  if (!InCampaign()) MapCreator->SaveMyself();
 }
 
 void Game_script::LoadGame(const std::string& prefix) {

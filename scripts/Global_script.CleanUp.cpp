@@ -11,6 +11,7 @@
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/DancingArrow_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
@@ -83,6 +84,7 @@ void ClearInterface() {
   Hub::MessageToPlayerSystem->DeleteMessage();
   Hub::FinalStarDisplay->Clear();
   Hub::FinalStarDisplay->HideScoreThing();
+  Hub::DancingArrow->Hide();
   Hub::DeckMessageScript->Hide();
   Hub::LevelTitleScript->Hide();
   Hub::SplashLogo->SetZ(depth::kHidden);

@@ -8,6 +8,7 @@
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
+#include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
@@ -42,7 +43,8 @@ void CardHolder_script::EndGame() {
   ScrollsManager->InfoScroll->ShowInOneSecond();
   GameScript->gameOver = true;
   Storage().SetInt(GameScript->SlotPrefix() + "gameExists", 0);
-  Storage().Save();
+  // No later save need follow, and what a lost game has produced counts too.
+  AchievementManager->SaveAchievements();
 }
 
 bool CardHolder_script::anyCardHolderCardFits() {

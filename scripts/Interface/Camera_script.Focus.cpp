@@ -143,6 +143,8 @@ void Camera_script::MapViewInstant() {
   GameScript->mapView = true;
   ShowCardHolder(false);
   TargetZoomString = "mapview";
+  // An earlier game's "Reached" would let the back key zoom into a game that has not begun.
+  MapViewStatus.clear();
 }
 
 void Camera_script::GoToMainMenuZoom() {

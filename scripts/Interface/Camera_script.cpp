@@ -67,7 +67,11 @@ void Camera_script::Update() {
 
 void Camera_script::OnPause(bool paused) { doNotRotate = paused; }
 
-void Camera_script::OnScreenChange() { MyResolutionChangeCode(); }
+void Camera_script::OnScreenChange() {
+  const bool wide = Screen::Width() > Screen::Height();
+  if (wide != landscape) MyOrientationChangeCode(wide ? Orientation::kLandscape : Orientation::kPortrait);
+  MyResolutionChangeCode();
+}
 
 void Camera_script::MyResolutionChangeCode() {
   if (doNotRotate) return;

@@ -21,6 +21,8 @@ class Camera_script : public Global_script {
 
   /// Lays everything out for the present screen. What was shown stays shown, and nothing else.
   void MyResolutionChangeCode();
+  /// A turn of the screen also changes its resolution, which leaves nothing to do here.
+  void MyOrientationChangeCode(Orientation /*orientation*/) {}
   /// Turns every object tagged "ToBeRotated" as the camera is turned.
   void RotateEverythingBut();
   /// Switch the orientation without loading the scene anew.

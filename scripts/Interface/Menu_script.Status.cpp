@@ -3,7 +3,6 @@
 
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
-#include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Campaign_script.h"
 #include "scripts/Levels/Level_script.h"
@@ -62,11 +61,7 @@ void Menu_script::UpdateNextLevelButton() {
 
 void Menu_script::FinishCampaign() {
   AchievementManager->CampaignFinished = 1;
-  MessageToPlayerSystem->ShowMessageForSeconds(
-      Game_script::LanguageCutout("Gift recieved!\n_Geschenk erhalten!\n") +
-          Game_script::LanguageCutout(
-              "Visit the main menu to collect it._Besuche das Hauptmenü um es entgegen zu nehmen."),
-      5);
+  AchievementManager_script::AnnounceGift();
   UpdateGiftButton();
   AchievementManager->SaveAchievements();
 }

@@ -38,6 +38,13 @@ constexpr std::array kTutorials = {
     MenuTutorial{"RegencyMenu", "Regency Menu", "RegencyTutorialShown"},
 };
 
+/// Lets the menu's child of that name place itself, if there is one that can.
+template <class Corner>
+void PutIntoCorner(const Object& menu, std::string_view name) {
+  const Ref<Object> child = menu.FindChild(name);
+  if (child && child->Get<Corner>()) child->Get<Corner>()->PositionMyself();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Menu_script);
@@ -104,10 +111,10 @@ void Menu_script::PlaceOpenMenu() {
   OpenMenu = FindMenu(OpenMenuString);
   OpenMenu->SetPosition(CameraScript->Self().XY(), depth::kMenu);
   hasBackButton = static_cast<bool>(OpenMenu->FindChild("Back_Button"));
-  for (const Object* child : OpenMenu->Children()) {
-    if (const auto left = child->Get<Back_Button_script>()) left->PositionMyself();
-    if (const auto right = child->Get<Next_Button_script>()) right->PositionMyself();
+  for (const char* name : {"Back_Button", "Quit_Button", "MainMenu_Button"}) {
+    PutIntoCorner<Back_Button_script>(*OpenMenu, name);
   }
+  PutIntoCorner<Next_Button_script>(*OpenMenu, "Next_Button");
 }
 
 void Menu_script::QueueMenuTutorial() {

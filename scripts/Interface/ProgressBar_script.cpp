@@ -41,7 +41,7 @@ void ProgressBar_script::Update() {
   if (!changing) return SetUpdating(false);
 
   float speed = kAchievementSpeed;
-  if (isTargetBar) speed = Game_script::LoadedInfo().TargetType == "Gain" ? kGainSpeed : kTargetSpeed;
+  if (isTargetBar) speed = Game_script::LoadedInfo().TargetType == target::kGain ? kGainSpeed : kTargetSpeed;
   const float next = MoveToward(width, WidthTarget, speed * Time::Delta());
   CurrentPercent = next / WidthMax;
   if (!isTargetBar || !SwitchScepterMode()) SetFill(next);

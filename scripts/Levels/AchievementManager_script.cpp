@@ -116,15 +116,20 @@ void AchievementManager_script::CountUnlock() {
 }
 
 void AchievementManager_script::AnnounceUnlock() {
-  const auto cut = [](const char* text) { return Game_script::LanguageCutout(text); };
   const bool earnedGift = UnlockedAchievements > 0 &&
                           RewardsManager->NextRewardIn() == RewardsManager_script::kAchievementsPerReward;
-  const std::string message =
-      earnedGift
-          ? cut("Gift recieved!\n_Geschenk erhalten!\n") +
-                cut("Visit the main menu to collect it._Besuche das Hauptmenü um es entgegen zu nehmen.")
-          : cut("Achievement unlocked.\n_Erfolg freigeschaltet.\n") + NextRewardText();
-  MessageToPlayerSystem->ShowMessageForSeconds(message, kMessageSeconds);
+  if (earnedGift) return AnnounceGift();
+  MessageToPlayerSystem->ShowMessageForSeconds(
+      Game_script::LanguageCutout("Achievement unlocked.\n_Erfolg freigeschaltet.\n") + NextRewardText(),
+      kMessageSeconds);
+}
+
+void AchievementManager_script::AnnounceGift() {
+  MessageToPlayerSystem->ShowMessageForSeconds(
+      Game_script::LanguageCutout("Gift recieved!\n_Geschenk erhalten!\n") +
+          Game_script::LanguageCutout(
+              "Visit the main menu to collect it._Besuche das Hauptmenü um es entgegen zu nehmen."),
+      kMessageSeconds);
 }
 
 void AchievementManager_script::LockAllAchievements() {

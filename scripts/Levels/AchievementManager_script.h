@@ -25,6 +25,8 @@ class AchievementManager_script : public Global_script {
   Routine UnlockFirstAchievementFromList();
   /// Brings the counts up to date with a tile that has just taken its unlocked look.
   void CountUnlock();
+  /// Tells the player that a gift waits in the main menu.
+  static void AnnounceGift();
   void LockAllAchievements();
   /// Counts today as a day of play.
   void GameStart();

@@ -125,7 +125,8 @@ void MapCreator_script::CreateMapInstant() {
   ShowMapTitle();
   DeckMessageScript->ShowMapSizeSign();
   DeckMessageScript->SetMapSizeSignFromLoadedLevel();
-  SaveMyself();
+  // A saved game is loaded onto the stored map, so only the next save may change that.
+  if (Storage().GetInt("SandboxgameExists") == 0) SaveMyself();
 }
 
 void MapCreator_script::ReInitMap() {

@@ -65,7 +65,8 @@ void RewardsManager_script::UnlockReward(int RewardInt) {
                                                                : kAchievementsPerReward * (RewardInt + 1));
   UnlockCurrentReward();
 
-  if (GameScript->appStarting) {
+  // The main menu offers its gift a second before the intro has ended.
+  if (GameScript->appStarting && !MenuScript->OpenMenu) {
     RewardStringList.pop_back();
     ValueList.pop_back();
     NumberOfAchievementsList.pop_back();

@@ -130,6 +130,19 @@ TEST_F(RealmMenusTest, ATreasuryPriceDoublesAndLocksItsCardWhenTooDear) {
   EXPECT_THAT(Treasury().AllAvailableCards(), Contains("Meadow"));
 }
 
+TEST_F(RealmMenusTest, TheFifthSeventhAndNinthCardOfAKindEarnAnAchievement) {
+  Begin();
+  Build(1, 1, "Woodcutter");
+  SetStock({{"Wood", 5200}});
+  SetRoom("Wood", 0);
+  for (int bought = 1; bought <= 9; ++bought) {
+    Take(ShopSlot("Meadow"));
+    EXPECT_EQ(Earned("TreasuryI"), bought >= 5);
+    EXPECT_EQ(Earned("TreasuryII"), bought >= 7);
+    EXPECT_EQ(Earned("TreasuryIII"), bought == 9);
+  }
+}
+
 TEST_F(RealmMenusTest, ACancelledTreasuryCardGoesBackIntoTheOpenTreasury) {
   Begin({.landscape = true});
   Treasury().Fill();

@@ -11,6 +11,7 @@
 #include "scripts/Levels/Level_script.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Situations.h"
+#include "tools/drive/Player.h"
 
 namespace hearthmere {
 namespace {
@@ -47,6 +48,14 @@ class InputTest : public GameTest {
       }
     }
     return names;
+  }
+
+  void ExpectTheStickToReachEveryButton() {
+    const List<std::string> reached = ReachableByStick();
+    for (const std::string& tappable : game->Buttons()) {
+      if (tappable == "CampaignStarsDisplay") continue;  // Only a hidden input.
+      EXPECT_TRUE(reached.Contains(tappable) || !Require(tappable).Get<Button_script>()) << tappable;
+    }
   }
 };
 
@@ -108,6 +117,25 @@ TEST_F(InputTest, EscapeInAGameTogglesThePauseAndLeavesTheMapView) {
   game->Key("Escape");
   EXPECT_FALSE(Hub::GameScript->mapView);
   EXPECT_TRUE(game->CanTap("InGameMenu_Button"));
+}
+
+TEST_F(InputTest, EscapeTakesNeitherTheMapPickerNorTheMainMenuForAnEarlierGamesMapView) {
+  Launch();
+  EnterLevel(1);
+  game->Tap("MapView_Button");
+  game->WaitUntil("the map view", [] { return Hub::CameraScript->MapViewStatus == "Reached"; });
+  game->Key("Escape");
+  TapAll(*game, {"InGameMenu_Button", "SaveAndQuit_Button"});
+  WaitForMenu(*game, "Main Menu");
+  TapAll(*game, {"CreateMap_Button", "09 Close_Button", "CreateMap_Button"});
+  WaitForMenu(*game, "CreateMapMenu1");
+
+  game->Key("Escape");
+  EXPECT_TRUE(Hub::GameScript->mapView);
+  game->Tap("MainMenu_Button");
+  WaitForMenu(*game, "Main Menu");
+  game->Key("Escape");
+  EXPECT_TRUE(game->HasQuit());
 }
 
 TEST_F(InputTest, EscapeOpensNothingDuringTheIntroOrAFade) {
@@ -173,12 +201,27 @@ TEST_F(InputTest, TheStickReachesEveryButtonOfEveryMenu) {
       Hub::CameraScript->HideMenuSwitchButtons();
       Hub::MenuScript->ShowMenu(name);
       game->Frames(1);
-      const List<std::string> reached = ReachableByStick();
-      for (const std::string& tappable : game->Buttons()) {
-        if (tappable == "CampaignStarsDisplay") continue;  // Only a hidden input.
-        EXPECT_TRUE(reached.Contains(tappable) || !Require(tappable).Get<Button_script>()) << tappable;
-      }
+      ExpectTheStickToReachEveryButton();
     }
+  }
+}
+
+TEST_F(InputTest, TheStickLeadsFromAFinishedLevelToTheNext) {
+  for (const bool landscape : {false, true}) {
+    SCOPED_TRACE(landscape);
+    Launch({.landscape = landscape});
+    EnterLevel(1);
+    FillAllButOneTile();
+    PlayAimlessly(*game, 1);
+    WakeController();
+    ASSERT_EQ(Menu(), "GameFinishedMenu");
+    EXPECT_TRUE(game->CanTap("ScreenshotView_Button"));
+    ExpectTheStickToReachEveryButton();
+
+    Navigation().Select(Require<Button_script>("Next Level"));
+    game->Key("Fire1");
+    WaitForMenu(*game, "GameStartMenu");
+    EXPECT_EQ(Hub::MenuScript->LoadedLevel->Identifyer, 2);
   }
 }
 

@@ -1,11 +1,14 @@
-// Fill bars, rising icons, trend signs and the backdrop's cross-fade.
+// Fill bars, rising icons, trend signs, the arrow and the backdrop's cross-fade.
+#include "scripts/Game_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/ProgressBar_script.h"
 #include "scripts/Interface/UpAndDissolve_script.h"
 #include "scripts/Interface/UpDownIndicator_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Inventory/InventoryPlate_script.h"
+#include "scripts/Levels/Level_script.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Situations.h"
 
 namespace hearthmere {
 namespace {
@@ -56,6 +59,19 @@ TEST_F(WidgetsTest, ATrendSignShowsOneChildUntilItsTimeIsUp) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(holder.Child(i).Active(), i == 2);
   game->Wait(0.2f);
   EXPECT_FALSE(holder.Child(2).Active());
+}
+
+TEST_F(WidgetsTest, TheArrowGoesWithALevelThatIsLeftWhileItPoints) {
+  Launch();
+  Hub::GameScript->LevelList[0]->LevelInfo->LevelName = "Fish";
+  TapAll(*game, {"Campaign_Button", "Level001"});
+  WaitForMenu(*game, "GameStartMenu");
+  ASSERT_GT(Require("DancingArrow").Z(), depth::kCamera);
+  game->Tap("MainMenu_Button");
+  WaitForMenu(*game, "Campaign Menu");
+  game->Tap("Level002");
+  WaitForMenu(*game, "GameStartMenu");
+  EXPECT_LT(Require("DancingArrow").Z(), depth::kCamera);
 }
 
 TEST_F(WidgetsTest, ANewBackdropFadesInOverTheOldOne) {

@@ -99,6 +99,25 @@ TEST_F(AchievementsTest, ThoseThatWaitSurviveAReloadAndAQuitAndSoDoesTheirGift) 
   EXPECT_TRUE(Tile("Mill").isUnlocked && Tile("Bakery").isUnlocked && Tile("Weaver").isUnlocked);
 }
 
+TEST_F(AchievementsTest, TheProgressOfALostGameIsKept) {
+  Launch({.onDisk = true});
+  EnterLevel(1);
+  Hub::AchievementManager->AddToProgress("StoneTotal", 17);
+  LoseTheGame(*game);
+  Hub::MenuScript->GoToMainMenu();
+
+  Launch({.onDisk = true});
+  EXPECT_EQ(Tile("StoneTotal").Progress, 17);
+}
+
+TEST_F(AchievementsTest, AGiftOpenedAsTheIntroEndsShowsItsScroll) {
+  game = std::make_unique<Driver>(DriverOptions{.prepare = Veteran(4, 1).prepare});
+  game->WaitUntil("the gift", [&] { return Hub::MenuScript && game->CanTap("Gift_Button"); });
+  ASSERT_TRUE(Hub::GameScript->appStarting);
+  game->Tap("Gift_Button");
+  EXPECT_TRUE(Hub::ScrollsManager->InfoScroll->shown);
+}
+
 TEST_F(AchievementsTest, ADayOfPlayCountsOnceEvenWithoutTheIntro) {
   Launch({.onDisk = true, .prepare = [](Store& store) {
             store.SetInt("NumberOfDates", 1);

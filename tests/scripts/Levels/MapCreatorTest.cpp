@@ -138,6 +138,29 @@ TEST_F(MapCreatorTest, GoingBackToThePickerLeavesNoTraceInTheGameThatFollows) {
   }
 }
 
+TEST_F(MapCreatorTest, ASavedGameKeepsItsMapWhenARestartLeadsBackToThePicker) {
+  const auto leafOnAfterARestart = [&] {
+    TapAll(*game, {"InGameMenu_Button", "Restart_Button", "ConfirmRestartButton"});
+    WaitForMenu(*game, "GameStartMenu2");
+    game->Tap("BackToMapCreator");
+    Switch("NextMenu_Button");
+  };
+  const auto savedMap = [&] {
+    Launch({.onDisk = true});
+    ContinueSavedGame(*game, false);
+    return Hub::MapCreator->AllLevels.IndexOf(Hub::MenuScript->LoadedLevel);
+  };
+  Launch({.onDisk = true});
+  EnterSandbox(1);
+  TapAll(*game, {"InGameMenu_Button", "Save_Button"});
+  leafOnAfterARestart();
+  EXPECT_EQ(savedMap(), 1);
+
+  leafOnAfterARestart();
+  StartAndTakeStock();
+  EXPECT_EQ(savedMap(), 2);
+}
+
 TEST_F(MapCreatorTest, EveryMapCanBePlayed) {
   for (int map = 0; map <= kLastMap; ++map) {
     Launch();
