@@ -21,10 +21,16 @@ std::string FileName(int number) { return fmt::format("Screenshot{}.png", number
 
 }  // namespace
 
-void Camera_script::TakeScreenshot() {
+void Camera_script::TakeScreenshot() { StartRoutine("TakeScreenshotCoroutine", TakeScreenshotCoroutine()); }
+
+Routine Camera_script::TakeScreenshotCoroutine() {
   while (Screen::CaptureExists(FileName(ScreenshotNumber))) ++ScreenshotNumber;
   Screen::Capture(FileName(ScreenshotNumber));
   Log("saved screenshot {}", ScreenshotNumber++);
+  // The button that takes the picture is not to be in it.
+  Require(kViewMenu).SetActive(false);
+  co_await EndOfFrame();
+  Require(kViewMenu).SetActive(true);
 }
 
 void Camera_script::GoToScreenshotView() {

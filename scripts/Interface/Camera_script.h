@@ -209,6 +209,7 @@ class Camera_script : public Global_script {
   Vec2 LimitedFor(Vec2 position, Vec2 view) const;
 
   void PlaceWatermark();
+  Routine TakeScreenshotCoroutine();
   Routine WaitForDoubleTap();
 
   void FindUIElements();

@@ -159,6 +159,8 @@ TEST_F(CameraTest, TheScreenshotViewEndsByADoubleTapOrTheBackKey) {
     }
     ASSERT_EQ(Hub::MenuScript->OpenMenuString, "WaitForScreenshotMenu");
     EXPECT_GT(Hub::SplashLogo->Z(), depth::kCamera);
+    game->Tap("Screenshot");
+    EXPECT_TRUE(game->Logged(fmt::format("saved screenshot {:d}", byKey)));
     byKey ? game->Key("Escape") : game->Tap(kScreen);
     EXPECT_EQ(Hub::MenuScript->OpenMenuString, "GameFinishedMenu");
     EXPECT_LT(Hub::SplashLogo->Z(), depth::kCamera);
