@@ -70,7 +70,8 @@ class DesktopHost : public Host {
   }
 
   void OpenLink(const std::string& address) override {
-    if (SDL_OpenURL(address.c_str()) != 0) WriteLog(fmt::format("cannot open {}: {}", address, SDL_GetError()));
+    if (SDL_OpenURL(address.c_str()) != 0)
+      WriteLog(fmt::format("cannot open {}: {}", address, SDL_GetError()));
   }
 
   void WriteLog(std::string_view line) override { log_ << line << std::endl; }
@@ -102,7 +103,9 @@ void RunFrames(Engine& engine, EventPump& events) {
 
 std::filesystem::path UserDataFolder(const std::string& name) {
   const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, name.c_str()), SDL_free);
-  if (!folder) throw std::runtime_error(fmt::format("there is no data folder ({}); name one with --data", SDL_GetError()));
+  if (!folder)
+    throw std::runtime_error(
+        fmt::format("there is no data folder ({}); name one with --data", SDL_GetError()));
   return folder.get();
 }
 

@@ -5,10 +5,12 @@
 namespace platform {
 namespace {
 
-constexpr std::pair<Uint8, const char*> kFireButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, "Fire1"}, {SDL_CONTROLLER_BUTTON_B, "Fire2"},
-    {SDL_CONTROLLER_BUTTON_X, "Fire3"}, {SDL_CONTROLLER_BUTTON_Y, "Fire4"},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Fire5"}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Fire6"}};
+constexpr std::pair<Uint8, const char*> kFireButtons[] = {{SDL_CONTROLLER_BUTTON_A, "Fire1"},
+                                                          {SDL_CONTROLLER_BUTTON_B, "Fire2"},
+                                                          {SDL_CONTROLLER_BUTTON_X, "Fire3"},
+                                                          {SDL_CONTROLLER_BUTTON_Y, "Fire4"},
+                                                          {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Fire5"},
+                                                          {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Fire6"}};
 
 struct PadDirection {
   Uint8 button;
@@ -48,7 +50,8 @@ void EventPump::Handle(const SDL_Event& event) {
       if (!event.key.repeat) engine_.input.PressKey(SDL_GetKeyName(event.key.keysym.sym));
       break;
     case SDL_CONTROLLERDEVICEADDED:
-      controllers_[SDL_JoystickGetDeviceInstanceID(event.cdevice.which)].reset(SDL_GameControllerOpen(event.cdevice.which));
+      controllers_[SDL_JoystickGetDeviceInstanceID(event.cdevice.which)].reset(
+          SDL_GameControllerOpen(event.cdevice.which));
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
       controllers_.erase(event.cdevice.which);
@@ -67,8 +70,10 @@ void EventPump::Handle(const SDL_Event& event) {
 }
 
 void EventPump::HandleWindow(const SDL_WindowEvent& event) {
-  if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.Pause(true);
-  if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.Pause(false);
+  if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)
+    engine_.Pause(true);
+  if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+    engine_.Pause(false);
 }
 
 void EventPump::HandleMouseButton(const SDL_MouseButtonEvent& event) {
@@ -76,7 +81,8 @@ void EventPump::HandleMouseButton(const SDL_MouseButtonEvent& event) {
   // Without a window manager a click brings no focus, and must still wake the game.
   if (event.state == SDL_PRESSED) engine_.Pause(false);
   engine_.input.MovePointer(window_.ToScreen(event.x, event.y));
-  engine_.input.SetButton(event.button == SDL_BUTTON_RIGHT, event.state == SDL_PRESSED, event.which == SDL_TOUCH_MOUSEID);
+  engine_.input.SetButton(event.button == SDL_BUTTON_RIGHT, event.state == SDL_PRESSED,
+                          event.which == SDL_TOUCH_MOUSEID);
 }
 
 void EventPump::HandleControllerButton(const SDL_ControllerButtonEvent& event) {

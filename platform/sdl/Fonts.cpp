@@ -69,7 +69,8 @@ const Fonts::Place& Fonts::Locate(char32_t character) {
 float Fonts::Kerning(char32_t left, char32_t right) {
   const Place &first = Locate(left), &second = Locate(right);
   FT_Vector kerning{};
-  if (first.face == second.face) FT_Get_Kerning(first.face, first.index, second.index, FT_KERNING_UNSCALED, &kerning);
+  if (first.face == second.face)
+    FT_Get_Kerning(first.face, first.index, second.index, FT_KERNING_UNSCALED, &kerning);
   return static_cast<float>(kerning.x) / static_cast<float>(first.face->units_per_EM);
 }
 

@@ -27,7 +27,9 @@ class Fonts : public FontMetrics {
     /// The rim around the character instead of the character.
     bool rim : 1;
 
-    std::uint64_t Key() const { return std::uint64_t{character} << 32 | size << 4 | phase << 2 | italic << 1 | rim; }
+    std::uint64_t Key() const {
+      return std::uint64_t{character} << 32 | size << 4 | phase << 2 | italic << 1 | rim;
+    }
   };
   /// Coverage row by row from the top, and where its top left corner lies from the pen (y upward).
   struct Bitmap {

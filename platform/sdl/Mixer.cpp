@@ -13,7 +13,8 @@ constexpr int kStopMilliseconds = 40;
 
 }  // namespace
 
-Mixer::Mixer() : open_(audio_.Running() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+Mixer::Mixer()
+    : open_(audio_.Running() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
   if (open_) channels_.resize(Mix_AllocateChannels(kChannels));
 }
 

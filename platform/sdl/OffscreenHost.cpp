@@ -16,7 +16,8 @@ void Remember(List<std::string>& lines, std::string_view line) {
 
 struct OffscreenHost::Display {
   Display(glm::ivec2 size, const Atlas& atlas, platform::Fonts& fonts)
-      : window(Own(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN), "cannot draw without a display")),
+      : window(Own(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN),
+                   "cannot draw without a display")),
         renderer(window.get(), atlas, fonts) {}
 
   SdlSystem video{SDL_INIT_VIDEO};
@@ -24,7 +25,8 @@ struct OffscreenHost::Display {
   Renderer renderer;
 };
 
-OffscreenHost::OffscreenHost(const Atlas& atlas) : atlas_(atlas), fonts_(std::make_unique<platform::Fonts>()) {}
+OffscreenHost::OffscreenHost(const Atlas& atlas)
+    : atlas_(atlas), fonts_(std::make_unique<platform::Fonts>()) {}
 
 OffscreenHost::~OffscreenHost() = default;
 
@@ -36,7 +38,9 @@ void OffscreenHost::Capture(const Scene& scene, const std::string& fileName) {
   if (!data.empty()) Save(scene, data / fileName);
 }
 
-bool OffscreenHost::CaptureExists(std::string_view fileName) { return !data.empty() && exists(data / fileName); }
+bool OffscreenHost::CaptureExists(std::string_view fileName) {
+  return !data.empty() && exists(data / fileName);
+}
 
 FontMetrics& OffscreenHost::Fonts() { return *fonts_; }
 

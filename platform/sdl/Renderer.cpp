@@ -20,7 +20,9 @@ constexpr float kLargestEm = 320;
 constexpr float kLargestFineEm = 40;
 
 SDL_Color ToSdl(Color color) {
-  const auto byte = [](float share) { return static_cast<Uint8>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); };
+  const auto byte = [](float share) {
+    return static_cast<Uint8>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -33,7 +35,8 @@ Affine Straightened(Affine toScreen) {
 }
 
 const Picture::Copy& ChooseCopy(const Picture& picture, Vec2 drawnSize, const Affine& toScreen) {
-  const double width = drawnSize.x * glm::length(toScreen.xAxis), height = drawnSize.y * glm::length(toScreen.yAxis);
+  const double width = drawnSize.x * glm::length(toScreen.xAxis),
+               height = drawnSize.y * glm::length(toScreen.yAxis);
   for (auto copy = picture.copies.rbegin(); copy != picture.copies.rend(); ++copy) {
     if (copy->width * kAllowedStretch >= width && copy->height * kAllowedStretch >= height) return *copy;
   }
@@ -108,8 +111,10 @@ void Renderer::AddSprite(const SpriteView& view, const Affine& toScreen) {
   const Page& page = PageAt(picture.page);
   const Rect extent = view.Extent();
   const bool sliced = view.size != Vec2(0) && picture.sliceMin + picture.sliceMax != Vec2(0);
-  const Picture::Copy& copy = ChooseCopy(picture, sliced || view.tiled ? picture.box.Size() : extent.Size(), toScreen);
-  const Rect uv{Vec2(copy.x, copy.y + copy.height) / page.size, Vec2(copy.x + copy.width, copy.y) / page.size};
+  const Picture::Copy& copy =
+      ChooseCopy(picture, sliced || view.tiled ? picture.box.Size() : extent.Size(), toScreen);
+  const Rect uv{Vec2(copy.x, copy.y + copy.height) / page.size,
+                Vec2(copy.x + copy.width, copy.y) / page.size};
 
   brush_ = {page.texture.get(), toScreen, ToSdl(view.color)};
   if (view.tiled) {
@@ -126,12 +131,15 @@ void Renderer::AddSliced(const Picture& picture, const Rect& extent, const Rect&
   const Vec2 room = extent.Size() / glm::max(picture.sliceMin + picture.sliceMax, Vec2(0.001f));
   const float fit = std::min({room.x, room.y, 1.0f});
   const Vec2 uvPerUnit = uv.Size() / picture.box.Size();
-  const std::array cuts{extent.min, extent.min + picture.sliceMin * fit, extent.max - picture.sliceMax * fit, extent.max};
-  const std::array uvs{uv.min, uv.min + picture.sliceMin * uvPerUnit, uv.max - picture.sliceMax * uvPerUnit, uv.max};
+  const std::array cuts{extent.min, extent.min + picture.sliceMin * fit, extent.max - picture.sliceMax * fit,
+                        extent.max};
+  const std::array uvs{uv.min, uv.min + picture.sliceMin * uvPerUnit, uv.max - picture.sliceMax * uvPerUnit,
+                       uv.max};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       if (cuts[x].x >= cuts[x + 1].x || cuts[y].y >= cuts[y + 1].y) continue;
-      AddQuad({{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}});
+      AddQuad({{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
+              {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}});
     }
   }
 }
@@ -143,7 +151,8 @@ void Renderer::AddTiled(const Picture& picture, const Rect& extent, const Rect& 
   const glm::ivec2 end = glm::ceil((glm::min(seen.max, extent.max) - extent.min) / tile);
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
-      const Rect place{extent.min + tile * Vec2(x, y), glm::min(extent.min + tile * Vec2(x + 1, y + 1), extent.max)};
+      const Rect place{extent.min + tile * Vec2(x, y),
+                       glm::min(extent.min + tile * Vec2(x + 1, y + 1), extent.max)};
       AddQuad(place, {uv.min, uv.min + uv.Size() * place.Size() / tile});
     }
   }
@@ -152,13 +161,16 @@ void Renderer::AddTiled(const Picture& picture, const Rect& extent, const Rect& 
 void Renderer::AddText(const TextMesh& text, const Affine& toScreen, bool rim) {
   const double pixelsPerUnit = glm::length(toScreen.yAxis);
   // Text that stands straight and unsquashed is put on whole pixels, which keeps it crisp.
-  const bool straight = glm::distance(toScreen.xAxis, {pixelsPerUnit, 0}) + glm::distance(toScreen.yAxis, {0, pixelsPerUnit}) < pixelsPerUnit / 100;
+  const bool straight =
+      glm::distance(toScreen.xAxis, {pixelsPerUnit, 0}) + glm::distance(toScreen.yAxis, {0, pixelsPerUnit}) <
+      pixelsPerUnit / 100;
   for (const Glyph& glyph : text.Layout().glyphs) {
     const auto em = static_cast<float>(glyph.em * pixelsPerUnit);
     Fonts::Look look{glyph.character, QuantisedSize(em), 0, glyph.italic, rim};
     Affine placed{.origin = toScreen.Point(glyph.pen)};
     if (straight && em <= kLargestEm) {
-      const double quarters = em < kLargestFineEm ? std::round(placed.origin.x * 4) : std::round(placed.origin.x) * 4;
+      const double quarters =
+          em < kLargestFineEm ? std::round(placed.origin.x * 4) : std::round(placed.origin.x) * 4;
       look.phase = static_cast<int>(quarters) & 3;
       placed.origin = {std::floor(quarters / 4), std::round(placed.origin.y)};
     } else {
@@ -194,7 +206,8 @@ const Renderer::Page& Renderer::PageAt(int index) {
   if (page.texture) return page;
   const std::string file = atlas_.pages[index];
   const Owned<SDL_Surface> pixels = Own(IMG_Load(file.c_str()), "cannot read " + file);
-  page = {Own(SDL_CreateTextureFromSurface(Sdl(), pixels.get()), "cannot use " + file), {pixels->w, pixels->h}};
+  page = {Own(SDL_CreateTextureFromSurface(Sdl(), pixels.get()), "cannot use " + file),
+          {pixels->w, pixels->h}};
   SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
   return page;
@@ -209,27 +222,33 @@ void Renderer::Submit(glm::ivec2 corner) {
   const SDL_Color clear = barred ? kBars : background_;
   SDL_SetRenderDrawColor(Sdl(), clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(Sdl());
-  const SDL_Rect viewport{corner.x, corner.y, static_cast<int>(screen_.max.x), static_cast<int>(screen_.max.y)};
+  const SDL_Rect viewport{corner.x, corner.y, static_cast<int>(screen_.max.x),
+                          static_cast<int>(screen_.max.y)};
   SDL_RenderSetViewport(Sdl(), &viewport);
   if (barred) {
     SDL_SetRenderDrawColor(Sdl(), background_.r, background_.g, background_.b, 255);
     SDL_RenderFillRect(Sdl(), nullptr);
   }
   for (const Batch& batch : batches_) {
-    SDL_RenderGeometry(Sdl(), batch.texture, &vertices_[batch.firstVertex], batch.quads * 4, indexes_.data(), batch.quads * 6);
+    SDL_RenderGeometry(Sdl(), batch.texture, &vertices_[batch.firstVertex], batch.quads * 4, indexes_.data(),
+                       batch.quads * 6);
   }
 }
 
 void Renderer::Save(const std::filesystem::path& file) {
   const glm::ivec2 size = screen_.max;
   const std::string failure = "cannot write " + file.string();
-  const auto target = Own(SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y), failure);
-  const auto pixels = Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), failure);
+  const auto target = Own(
+      SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y), failure);
+  const auto pixels =
+      Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), failure);
   SDL_SetRenderTarget(Sdl(), target.get());
   Submit();
-  const int unread = SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch);
+  const int unread =
+      SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch);
   SDL_SetRenderTarget(Sdl(), nullptr);
-  if (unread || IMG_SavePNG(pixels.get(), file.c_str())) throw std::runtime_error(failure + ": " + SDL_GetError());
+  if (unread || IMG_SavePNG(pixels.get(), file.c_str()))
+    throw std::runtime_error(failure + ": " + SDL_GetError());
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@ void BonusCardSelector_script::Start() {
   CountTextShadow = Self().Child(0).Child(0).Text();
 }
 
-void BonusCardSelector_script::UpdateCountText() { CountText->text = CountTextShadow->text = std::to_string(Count); }
+void BonusCardSelector_script::UpdateCountText() {
+  CountText->text = CountTextShadow->text = std::to_string(Count);
+}
 
 }  // namespace hearthmere

@@ -12,9 +12,9 @@ namespace hearthmere {
 namespace {
 
 constexpr std::pair<const char*, int> kDefaultDeck[] = {
-    {ground::kRoadStraight, 2}, {ground::kRoadBend, 2}, {ground::kRoadJunction, 1},
-    {ground::kRoadTJunction, 2}, {ground::kMeadow, 2}, {ground::kForest, 2},
-    {ground::kMountain, 2}, {ground::kWater, 2}, {ground::kBuildingLot, 6}};
+    {ground::kRoadStraight, 2},  {ground::kRoadBend, 2}, {ground::kRoadJunction, 1},
+    {ground::kRoadTJunction, 2}, {ground::kMeadow, 2},   {ground::kForest, 2},
+    {ground::kMountain, 2},      {ground::kWater, 2},    {ground::kBuildingLot, 6}};
 
 /// The special cards, and what they are dealt as nine times in ten.
 constexpr NamePair kPlainForms[] = {{ground::kShepherd, ground::kMeadow},
@@ -25,12 +25,14 @@ constexpr NamePair kPlainForms[] = {{ground::kShepherd, ground::kMeadow},
 constexpr int kSpecialCardOdds = 10;
 
 /// Kinds that are never held together.
-constexpr NamePair kRivals[] = {{ground::kWell, ground::kRoadJunction}, {ground::kRoadJunction, ground::kWell}};
+constexpr NamePair kRivals[] = {{ground::kWell, ground::kRoadJunction},
+                                {ground::kRoadJunction, ground::kWell}};
 /// Kinds of which one is held at most; of the others, two.
 constexpr std::string_view kHeldOnce[] = {ground::kRoadJunction, ground::kRoadTJunction, ground::kBridge,
                                           ground::kBuildingLot};
 
-constexpr std::string_view kLandscapes[] = {ground::kWater, ground::kMeadow, ground::kMountain, ground::kForest};
+constexpr std::string_view kLandscapes[] = {ground::kWater, ground::kMeadow, ground::kMountain,
+                                            ground::kForest};
 constexpr char kMarker[] = "Remove";
 
 }  // namespace

@@ -30,7 +30,8 @@ std::string SlotKey(int slot, const std::string& prefix, std::string_view value)
 }  // namespace
 
 void CardHolder_script::Start() {
-  for (int k = 0; k < kSlotCount; ++k) CardHolder[k] = Self().Child(kSlotNames[k]).Get<CardHolderTile_script>();
+  for (int k = 0; k < kSlotCount; ++k)
+    CardHolder[k] = Self().Child(kSlotNames[k]).Get<CardHolderTile_script>();
 }
 
 void CardHolder_script::Update() {
@@ -59,7 +60,8 @@ void CardHolder_script::HideInstant() {
 void CardHolder_script::ShowCardHolder0() {
   TreasuryScript->Self().SetZ(depth::kMenuButtons);
   CastleButton->Self().SetZ(depth::kMenuButtons);
-  if (!MenuScript->LoadedLevel || GameScript->regencyMenuUnlocked()) RegencyMenu->Self().SetZ(depth::kMenuButtons);
+  if (!MenuScript->LoadedLevel || GameScript->regencyMenuUnlocked())
+    RegencyMenu->Self().SetZ(depth::kMenuButtons);
   if (GameScript->churchActive) BibleMenu->Self().SetZ(depth::kMenuButtons);
 }
 
@@ -120,7 +122,8 @@ void CardHolder_script::CountOthersDown(int slot) {
 }
 
 bool CardHolder_script::SlotsIdle() const {
-  return std::ranges::all_of(CardHolder, [](const Ref<CardHolderTile_script>& slot) { return slot->drawDone; });
+  return std::ranges::all_of(CardHolder,
+                             [](const Ref<CardHolderTile_script>& slot) { return slot->drawDone; });
 }
 
 bool CardHolder_script::DrawsPending() const {

@@ -78,7 +78,8 @@ bool Building_script::Consume(const std::string& good, const std::string& list, 
   InventoryAndStatistics->RemoveFromInventory(good, 1);
   IconReleaser->QueueIcon(good, -1, tile, list);
   for (const Tally& tally : kTallies) {
-    if (tally.building == BuildingName && tally.good == good) AchievementManager->AddToProgress(tally.achievement, 1);
+    if (tally.building == BuildingName && tally.good == good)
+      AchievementManager->AddToProgress(tally.achievement, 1);
   }
   return true;
 }
@@ -127,7 +128,8 @@ void Building_script::Boost(Gathering& gathering, const Tile_script& firstTile) 
 
 /// Whether the tile yields in this turn.
 bool Building_script::TryLuck(Gathering& gathering, Tile_script& tile) {
-  if (BuildingName == building::kFisherman) return Forage(gathering, FishingChance >= Random::Between(1, kSureWater));
+  if (BuildingName == building::kFisherman)
+    return Forage(gathering, FishingChance >= Random::Between(1, kSureWater));
   if (BuildingName == building::kProspector) return Forage(gathering, OneIn(kTurnsPerGold));
   if (BuildingName == building::kChickenFarm) return Forage(gathering, OneIn(kTurnsPerEgg));
   if (BuildingName != building::kGatherer) return true;
@@ -158,7 +160,8 @@ bool Building_script::Gather(Gathering& gathering, Tile_script& tile) {
   if (!HasRoom(gathering.good)) return false;
   gathering.amount = std::min(gathering.amount, Room(gathering.good));
   const std::string work = Contains(kBasicProducers, BuildingName) ? "BasicProduction" : "Foraging";
-  IconReleaser->QueueIcon(gathering.good, gathering.amount, tile.MyInt, work + Timing(gathering.afterConsumption));
+  IconReleaser->QueueIcon(gathering.good, gathering.amount, tile.MyInt,
+                          work + Timing(gathering.afterConsumption));
   InventoryAndStatistics->AddToInventory(gathering.good, gathering.amount, true);
   if (gathering.good == good::kDiamond) --tile.TilePlusScript->DiamondCount;
   return true;
@@ -173,7 +176,8 @@ void Building_script::ProduceFarm() {
   for (const auto& field : fields) {
     if (field->GroundString == ground::kMeadow) {
       field->TilePlusScript->TurnFarmLand(GrowthType, MyTile->MyInt);
-    } else if (field->GroundString == ground::kField || field->GroundString.starts_with(ground::kField + GrowthType)) {
+    } else if (field->GroundString == ground::kField ||
+               field->GroundString.starts_with(ground::kField + GrowthType)) {
       if (!pieSpent && WorthAPie(*field) && Consume(good::kApplePie, "ConsumptionForFarmBuildings")) {
         for (const auto& other : fields) other->TilePlusScript->doubleHarvest = true;
         pieSpent = true;
@@ -185,7 +189,8 @@ void Building_script::ProduceFarm() {
 
 /// Whether the field is ripe, and the store has room for more than its plain harvest.
 bool Building_script::WorthAPie(const Tile_script& field) const {
-  return field.GroundString.ends_with('3') && Room(GrowthType) > (field.TilePlusScript->DungedBoolInt == 1 ? 2 : 1);
+  return field.GroundString.ends_with('3') &&
+         Room(GrowthType) > (field.TilePlusScript->DungedBoolInt == 1 ? 2 : 1);
 }
 
 void Building_script::DungIf(Tile_script& TileToDung) {
@@ -224,7 +229,8 @@ void Building_script::ProduceInBuilding(int Phase) {
   }
   InventoryAndStatistics->AddToInventory(OutputString, output, true);
   if (BuildingName != building::kChurch) {
-    IconReleaser->QueueIcon(OutputString, output, MyTile->MyInt, fmt::format("ProcessingOut{}{}", letter, timing));
+    IconReleaser->QueueIcon(OutputString, output, MyTile->MyInt,
+                            fmt::format("ProcessingOut{}{}", letter, timing));
   }
   InventoryMenuScript->RefreshAll();
 }

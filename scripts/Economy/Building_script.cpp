@@ -153,8 +153,12 @@ void Building_script::MakeProspectorCheck() {
   prospectorHasWork = true;
 }
 
-void Building_script::RecursiveForestSearch(int TileInt) { ForestTilesAdded = RegionAround(TileInt, IsForest); }
+void Building_script::RecursiveForestSearch(int TileInt) {
+  ForestTilesAdded = RegionAround(TileInt, IsForest);
+}
 void Building_script::RecursiveWaterSearch(int TileInt) { WaterTilesAdded = RegionAround(TileInt, IsWater); }
-void Building_script::RecursiveMountainSearch(int TileInt) { MountainTilesAdded = RegionAround(TileInt, IsMountain); }
+void Building_script::RecursiveMountainSearch(int TileInt) {
+  MountainTilesAdded = RegionAround(TileInt, IsMountain);
+}
 
 }  // namespace hearthmere

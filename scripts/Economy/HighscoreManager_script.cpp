@@ -15,10 +15,11 @@ constexpr int kTitleChild = 2;
 constexpr float kScoreboardDepth = -96;
 constexpr char kScore[] = "Score";
 
-constexpr const char* kGoods[]{good::kWood,  good::kStone,      good::kPlanks,  good::kWheat,     good::kWool,
-                               good::kCloth, good::kWildberrys, good::kGold,    good::kFlour,     good::kWater,
-                               good::kApple, good::kEgg,        good::kDiamond, good::kJewellery, good::kPotato,
-                               good::kFish,  good::kJam,        good::kBread,   good::kApplePie,  good::kLobster};
+constexpr const char* kGoods[]{good::kWood,    good::kStone,     good::kPlanks,     good::kWheat,
+                               good::kWool,    good::kCloth,     good::kWildberrys, good::kGold,
+                               good::kFlour,   good::kWater,     good::kApple,      good::kEgg,
+                               good::kDiamond, good::kJewellery, good::kPotato,     good::kFish,
+                               good::kJam,     good::kBread,     good::kApplePie,   good::kLobster};
 
 struct BoardSize {
   const char* name;
@@ -53,14 +54,16 @@ void HighscoreManager_script::LoadMyself() {
 
 void HighscoreManager_script::SaveMyself() const {
   for (const BoardSize& size : kBoardSizes) {
-    for (int i = 0; i < IndexList.Count(); ++i) Storage().SetInt(Key(IndexList[i], size), (this->*size.records)[i]);
+    for (int i = 0; i < IndexList.Count(); ++i)
+      Storage().SetInt(Key(IndexList[i], size), (this->*size.records)[i]);
   }
 }
 
 void HighscoreManager_script::UpdateCurrentList() {
   CurrentGameScoreList.clear();
   for (const std::string& value : IndexList) {
-    CurrentGameScoreList.push_back(value == kScore ? ScorePanel->ScoreTarget : InventoryAndStatistics->GetInventoryCount(value));
+    CurrentGameScoreList.push_back(value == kScore ? ScorePanel->ScoreTarget
+                                                   : InventoryAndStatistics->GetInventoryCount(value));
   }
 }
 

@@ -50,7 +50,8 @@ constexpr IconList kLists[]{
     {"ConsumptionForFarmBuildings", &Releaser::ToneConsumptionForFarmBuildings, kA},
     {"ProcessingInADirect", &Releaser::ToneProcessingInADirect, kA},
     {"ConsumptionForProcessing", &Releaser::ToneConsumptionForProcessing, kA},
-    {"BasicProductionAfterConsumption", &Releaser::ToneBasicProductionAfterConsumption, kB, kMerges | kTakesTile},
+    {"BasicProductionAfterConsumption", &Releaser::ToneBasicProductionAfterConsumption, kB,
+     kMerges | kTakesTile},
     {"ForagingAfterConsumption", &Releaser::ToneForagingAfterConsumption, kB, kMerges | kGivesWay},
     {"ProcessingInBDirect", &Releaser::ToneProcessingInBDirect, kB},
     {"ProcessingOutADirect", &Releaser::ToneProcessingOutADirect, kB},
@@ -142,7 +143,8 @@ void IconReleaser_script::NextTurnInit() {
   for (const IconList& list : kLists) (this->*list.icons).clear();
 }
 
-void IconReleaser_script::QueueIcon(const std::string& IconString, int Value, int TileInt, const std::string& ListString) {
+void IconReleaser_script::QueueIcon(const std::string& IconString, int Value, int TileInt,
+                                    const std::string& ListString) {
   const IconList* list = std::ranges::find(kLists, ListString, &IconList::name);
   if (list == std::end(kLists)) return;
   Icons& icons = this->*list->icons;
@@ -172,7 +174,8 @@ Routine IconReleaser_script::ReleaseCoroutine() {
   AchievementsCheck();
   ToneGroups groups = BuildGroups();
   // A new church's faith is a gain, and so rises after the payments.
-  const bool churchBought = !ToneBuildingPaymentC.empty() && ToneBuildingPaymentC.front().IconString == good::kFaith;
+  const bool churchBought =
+      !ToneBuildingPaymentC.empty() && ToneBuildingPaymentC.front().IconString == good::kFaith;
   if (churchBought) {
     groups[kA].icons.push_back(ToneBuildingPaymentC.front());
     ToneBuildingPaymentC.clear();
@@ -219,7 +222,8 @@ void IconReleaser_script::ChooseTones(ToneGroups& groups, bool churchBought) con
   const auto regular = Shuffled({"01", "A-01", "A-02", "A-04", "A-05", "A-06", "A-07", "A-08"}, PrevSound);
   const auto special = Shuffled({"A-09", "A-10", "A-11"}, PrevSound);
   for (int group = kA; group <= kE; ++group) {
-    const bool festive = (group == kA && churchBought) || (group <= kB && std::ranges::any_of(groups[group].icons, IsTreasure));
+    const bool festive = (group == kA && churchBought) ||
+                         (group <= kB && std::ranges::any_of(groups[group].icons, IsTreasure));
     groups[group].tone = festive ? special[group] : regular[group];
   }
 }
@@ -247,7 +251,8 @@ Routine IconReleaser_script::SendQueue() {
 
 void IconReleaser_script::MakeAndReleaseIcon(const IconInfo& Icon) {
   zMinus -= kIconDepthStep;
-  Object& icon = MakeRisingIcon(Icon.IconString, Icon.Value, Vec3(Tiles[Icon.TileInt]->Self().XY(), kIconDepth - zMinus));
+  Object& icon = MakeRisingIcon(Icon.IconString, Icon.Value,
+                                Vec3(Tiles[Icon.TileInt]->Self().XY(), kIconDepth - zMinus));
   icon.SetParent(BoardGO->Child(kIconHolder));
   FreeIcons.push_back(icon);
 }

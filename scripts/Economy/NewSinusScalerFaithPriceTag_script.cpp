@@ -6,7 +6,9 @@ namespace hearthmere {
 
 REGISTER_COMPONENT(NewSinusScalerFaithPriceTag_script);
 
-void NewSinusScalerFaithPriceTag_script::Configure(Fields& fields) { fields.Read("sinusScaling", sinusScaling); }
+void NewSinusScalerFaithPriceTag_script::Configure(Fields& fields) {
+  fields.Read("sinusScaling", sinusScaling);
+}
 
 void NewSinusScalerFaithPriceTag_script::Start() {
   if (sinusScaling) SinusScaleOn();

@@ -29,9 +29,9 @@ constexpr Pattern kPatterns[] = {
     {ground::kMine, {kGreen, kGreen, kRoad, kGreen}},
 };
 
-constexpr std::string_view kUnturnable[] = {
-    ground::kWater,        ground::kForest,   ground::kMeadow, ground::kMountain,
-    ground::kRoadJunction, ground::kShepherd, ground::kWell,   ground::kBoat};
+constexpr std::string_view kUnturnable[] = {ground::kWater,    ground::kForest,       ground::kMeadow,
+                                            ground::kMountain, ground::kRoadJunction, ground::kShepherd,
+                                            ground::kWell,     ground::kBoat};
 
 }  // namespace
 

@@ -15,11 +15,13 @@ REGISTER_COMPONENT(Tile_script);
 namespace {
 
 /// The kinds whose texture has another name than they have.
-constexpr NamePair kBorrowedTextures[] = {
-    {ground::kBridge, "Water"},           {ground::kBoat, "Water"},
-    {ground::kPond, "Water"},             {ground::kShepherd, "Meadow"},
-    {ground::kGrainSilo, "Building Lot"}, {ground::kAppleOrchard, "Empty Orchard"},
-    {ground::kTWell, "Well (Ground)"}};
+constexpr NamePair kBorrowedTextures[] = {{ground::kBridge, "Water"},
+                                          {ground::kBoat, "Water"},
+                                          {ground::kPond, "Water"},
+                                          {ground::kShepherd, "Meadow"},
+                                          {ground::kGrainSilo, "Building Lot"},
+                                          {ground::kAppleOrchard, "Empty Orchard"},
+                                          {ground::kTWell, "Well (Ground)"}};
 
 /// The vegetation status of each kind that has one, fields aside.
 constexpr NamePair kVegetation[] = {

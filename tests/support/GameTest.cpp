@@ -14,9 +14,11 @@ void GameTest::Launch(Profile profile) {
     store.SetInt("ScreenOrientationLandscape", profile.landscape);
     if (profile.prepare) profile.prepare(store);
   };
-  game = std::make_unique<Driver>(DriverOptions{profile.onDisk ? Folder() : "", profile.seed, profile.width, profile.height, profile.language, prepare});
+  game = std::make_unique<Driver>(DriverOptions{profile.onDisk ? Folder() : "", profile.seed, profile.width,
+                                                profile.height, profile.language, prepare});
   game->WaitUntil("the main menu", [] {
-    return Global_script::GameScript && !Global_script::GameScript->appStarting && !Global_script::MenuBackgroundAndAnimation->fading;
+    return Global_script::GameScript && !Global_script::GameScript->appStarting &&
+           !Global_script::MenuBackgroundAndAnimation->fading;
   });
 }
 

@@ -12,7 +12,7 @@
 namespace platform {
 class Engine;
 class OffscreenHost;
-}
+}  // namespace platform
 
 namespace hearthmere {
 

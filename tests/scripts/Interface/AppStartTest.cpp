@@ -16,11 +16,14 @@ class AppStartTest : public GameTest {
  protected:
   /// The seconds since the launch at which the condition first holds.
   float When(const std::function<bool()>& condition) {
-    game->WaitUntil("the next moment of the start", [&] { return Hub::MenuScript && condition(); }, 15);
+    game->WaitUntil(
+        "the next moment of the start", [&] { return Hub::MenuScript && condition(); }, 15);
     return Time::Elapsed();
   }
 
-  static bool Shown(std::string_view name) { return Require(name).Active() && Require(name).Z() > depth::kCamera; }
+  static bool Shown(std::string_view name) {
+    return Require(name).Active() && Require(name).Z() > depth::kCamera;
+  }
   static bool MainMenuOpen() { return Hub::MenuScript->OpenMenuString == "Main Menu"; }
 };
 
@@ -43,9 +46,11 @@ TEST_F(AppStartTest, TheIntroKeepsTimeWithItsTune) {
 }
 
 TEST_F(AppStartTest, TheIntroIsSkippedOnceAfterASettingAndAlwaysWithoutSound) {
-  for (const auto& [key, value, seconds] : {std::tuple{"skipIntroBoolInt", 1, 0.5f}, {"SoundBoolInt", 0, 2.5f}}) {
+  for (const auto& [key, value, seconds] :
+       {std::tuple{"skipIntroBoolInt", 1, 0.5f}, {"SoundBoolInt", 0, 2.5f}}) {
     Quit();
-    game = std::make_unique<Driver>(DriverOptions{.prepare = [&](Store& store) { store.SetInt(key, value); }});
+    game =
+        std::make_unique<Driver>(DriverOptions{.prepare = [&](Store& store) { store.SetInt(key, value); }});
     const float start = When([] { return true; });
     EXPECT_NEAR(When(MainMenuOpen) - start, seconds, 0.1f) << key;
     EXPECT_THAT(game->Clips(), testing::IsEmpty());

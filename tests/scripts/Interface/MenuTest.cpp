@@ -31,7 +31,8 @@ class MenuTest : public GameTest {
   void TapAndReload(std::string_view button) {
     const Ref<Menu_script> before = Hub::MenuScript;
     game->Tap(button);
-    game->WaitUntil("a new scene", [&] { return !before && Hub::MenuScript && Menu() == "Main Menu"; }, 2);
+    game->WaitUntil(
+        "a new scene", [&] { return !before && Hub::MenuScript && Menu() == "Main Menu"; }, 2);
     game->Wait(1.1f);
   }
 
@@ -112,18 +113,21 @@ TEST_F(MenuTest, SettingsAreRememberedUntilTheReset) {
   game->Tap("Settings_Button");
   EXPECT_THAT(game->Texts(), Contains("Sound: Aus"));
   game->Tap(kMoreOptions);
-  EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"Schloss Rotation: An", "Big Screen Modus: An", "Framerate anzeigen: An", "30fps"}));
+  EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"Schloss Rotation: An", "Big Screen Modus: An",
+                                                    "Framerate anzeigen: An", "30fps"}));
 
   TapAll(*game, {"ResetApp_Button", "ConfirmReset_Button"});
   Launch({.onDisk = true});
   TapAll(*game, {"Settings_Button", kMoreOptions});
-  EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"Castle Rotation: Off", "Big Screen Mode: Off", "Show framerate: Off"}));
+  EXPECT_THAT(game->Texts(),
+              testing::IsSupersetOf({"Castle Rotation: Off", "Big Screen Mode: Off", "Show framerate: Off"}));
 }
 
 TEST_F(MenuTest, TheSocialButtonsOpenTheirLinks) {
   Launch();
   TapAll(*game, {"Heart_Button", "09 Close_Button", "Facebook_Button", "Twitter_Button", "Instagram_Button"});
-  EXPECT_THAT(game->Links(), ElementsAre(EndsWith("/HearthmereFacebook"), EndsWith("/HearthmereTwitter"), EndsWith("/HearthmereInstagram")));
+  EXPECT_THAT(game->Links(), ElementsAre(EndsWith("/HearthmereFacebook"), EndsWith("/HearthmereTwitter"),
+                                         EndsWith("/HearthmereInstagram")));
 }
 
 TEST_F(MenuTest, ADiscardedGameIsNotOfferedOnTheWayBack) {

@@ -17,7 +17,10 @@ float Count(auto count) { return static_cast<float>(count); }
 class Chooser {
  public:
   Chooser(const Situation& situation, const Plan& plan)
-      : situation_(situation), rules_(situation.rules), plan_(plan), landSurveyor_(situation),
+      : situation_(situation),
+        rules_(situation.rules),
+        plan_(plan),
+        landSurveyor_(situation),
         turnsLeft_(Count(situation.turnsLeft - 1)) {}
 
   std::optional<Choice> Run() {
@@ -33,7 +36,8 @@ class Chooser {
       }
     }
     if (situation_.canRedraw && (!best_ || bestWorth_ < WorthOfWaiting() - kRedrawMargin)) {
-      return Choice{Choice::kRedrawn, std::ranges::min(holdings.hand, {}, [&](Card card) { return cardWorth_[card]; })};
+      return Choice{Choice::kRedrawn,
+                    std::ranges::min(holdings.hand, {}, [&](Card card) { return cardWorth_[card]; })};
     }
     return best_;
   }
@@ -97,7 +101,8 @@ class Chooser {
 
   void Lay(const Choice& choice) {
     map_ = situation_.map;
-    for (const Bonus bonus : map_.Place(choice.tile, {kCards[choice.card].terrain, choice.roads, choice.work})) {
+    for (const Bonus bonus :
+         map_.Place(choice.tile, {kCards[choice.card].terrain, choice.roads, choice.work})) {
       if (bonus == Bonus::kSilo) holdings_.capacity[kWheat] += Holdings::kStoreRoom;
       if (bonus == Bonus::kPond) holdings_.freeCards[kMeadowCard] += kBonusCards;
       if (bonus == Bonus::kCliffs) holdings_.freeCards[kWaterCard] += kBonusCards;
@@ -109,7 +114,8 @@ class Chooser {
     float leaning = 0;
     if (choice.source == Choice::kBought) leaning -= kCostOfBuying;
     if (choice.source == Choice::kFree) leaning -= choice.roads ? kCostOfFreeRoad : kCostOfFreeLand;
-    if (choice.source == Choice::kHeld && choice.roads) leaning += choice.card == kLotCard ? kWorthOfPlayingLot : kWorthOfPlayingRoad;
+    if (choice.source == Choice::kHeld && choice.roads)
+      leaning += choice.card == kLotCard ? kWorthOfPlayingLot : kWorthOfPlayingRoad;
     if (choice.card == kLotCard && choice.work == kNoWork) leaning -= kCostOfEmptyLot;
     return leaning;
   }
@@ -120,8 +126,10 @@ class Chooser {
     if (turnsLeft_ == 0) return outlook;
     // What only pays off later matters less and less.
     const float youth = turnsLeft_ / (turnsLeft_ + 20);
-    const float promise = kWorthOfSites * Sites(plan, roads) + kWorthOfLikeNeighbours * Count(land.likeNeighbours) +
-                          kWorthOfBasics * Basics(land) + kWorthOfChurch * Count(land.churches > 0) - kPullOfBonus * Count(land.bonusDistance);
+    const float promise = kWorthOfSites * Sites(plan, roads) +
+                          kWorthOfLikeNeighbours * Count(land.likeNeighbours) +
+                          kWorthOfBasics * Basics(land) + kWorthOfChurch * Count(land.churches > 0) -
+                          kPullOfBonus * Count(land.bonusDistance);
     return outlook + youth * promise - Danger(roads);
   }
 
@@ -150,10 +158,11 @@ class Chooser {
   float Danger(const Roads& roads) const {
     if (roads.Closed()) return 0;
     const float room = std::min(turnsLeft_, Count(roads.room) * kTurnsPerRoom);
-    const float overdue = std::max(0.0f, roads.debt - kTrustInLots * LotsAtHand() - (room - kTurnsToSpare) * kDebtPerTurn);
+    const float overdue =
+        std::max(0.0f, roads.debt - kTrustInLots * LotsAtHand() - (room - kTurnsToSpare) * kDebtPerTurn);
     const float cramped = std::exp(-roads.spread);
-    return kFearOfDebt * overdue * overdue + kFearOfCramp * cramped + kPullOfBonusRoad * Count(roads.bonusDistance) +
-           kFearOfCutOff * Count(roads.cutOff) + Jam(roads);
+    return kFearOfDebt * overdue * overdue + kFearOfCramp * cramped +
+           kPullOfBonusRoad * Count(roads.bonusDistance) + kFearOfCutOff * Count(roads.cutOff) + Jam(roads);
   }
 
   /// The lots that could be laid without a lucky draw.
@@ -167,8 +176,11 @@ class Chooser {
   /// The fear that the next hand is of no use.
   float Jam(const Roads& roads) const {
     bool canBuild = false;
-    for (int work = 0; work < kWorkCount; ++work) canBuild |= holdings_.CanBuild(rules_, static_cast<Work>(work));
-    const auto fits = [&](int card) { return card != kNoCard && roads.fits[card] && (card != kLotCard || canBuild); };
+    for (int work = 0; work < kWorkCount; ++work)
+      canBuild |= holdings_.CanBuild(rules_, static_cast<Work>(work));
+    const auto fits = [&](int card) {
+      return card != kNoCard && roads.fits[card] && (card != kLotCard || canBuild);
+    };
 
     const auto playable = std::ranges::count_if(holdings_.hand, fits);
     const auto drawn = std::ranges::count(holdings_.hand, kNoCard);
@@ -204,6 +216,8 @@ class Chooser {
 
 }  // namespace
 
-std::optional<Choice> Choose(const Situation& situation, const Plan& plan) { return Chooser(situation, plan).Run(); }
+std::optional<Choice> Choose(const Situation& situation, const Plan& plan) {
+  return Chooser(situation, plan).Run();
+}
 
 }  // namespace hearthmere::planner

@@ -28,7 +28,8 @@ Boost BoostOf(Trade trade, Good good, const Output& output) {
     case kLobster:
       return {3 * yield, yield};
     case kJam:
-      return trade == Trade::kProcessing ? Boost{count, count} : Boost{tries - yield, std::min(count, tries - yield)};
+      return trade == Trade::kProcessing ? Boost{count, count}
+                                         : Boost{tries - yield, std::min(count, tries - yield)};
     default:
       return {yield, trade == Trade::kFarming ? std::min(count, yield) : yield};
   }
@@ -45,12 +46,18 @@ constexpr Terrain LandscapeOf(Work work) {
 class Future {
  public:
   Future(const Situation& situation, const LandSurveyor& surveyor, const Outlook& outlook, const Plan& plan)
-      : situation_(situation), rules_(situation.rules), surveyor_(surveyor), plan_(plan),
-        holdings_(outlook.holdings), land_(outlook.land), crops_(situation.crops),
+      : situation_(situation),
+        rules_(situation.rules),
+        surveyor_(surveyor),
+        plan_(plan),
+        holdings_(outlook.holdings),
+        land_(outlook.land),
+        crops_(situation.crops),
         turnsLeft_(static_cast<float>(std::min(situation.turnsLeft, kLongestView))) {
     const Roads& roads = outlook.roads;
     if (roads.networkEnds > 0) {
-      const float lastsFor = std::min(turnsLeft_ - kTurnsToClose, static_cast<float>(roads.room) * kTurnsPerRoom);
+      const float lastsFor =
+          std::min(turnsLeft_ - kTurnsToClose, static_cast<float>(roads.room) * kTurnsPerRoom);
       closingTime_ = std::min(turnsLeft_ - 2, turnsLeft_ - lastsFor);
       ends_ = roads.lots - kEndsInReserve;
     }
@@ -144,12 +151,14 @@ class Future {
     if (work < kProducerCount) {
       const Terrain landscape = LandscapeOf(work);
       float site = landscape == kEmpty ? 1 : kSiteWithoutHope + kSitePerHope * surveyor_.Hope(landscape);
-      if (work == kOrchard) site = std::min(1.0f, land_.outputs[kGatherer].count / (1 + land_.outputs[work].count / 2));
+      if (work == kOrchard)
+        site = std::min(1.0f, land_.outputs[kGatherer].count / (1 + land_.outputs[work].count / 2));
       if (kind.trade == Trade::kFarming) site *= std::max(0.0f, 1 - kTurnsPerCrop / turnsLeft_);
       Output& output = land_.outputs[work];
       output.count += share;
       output.yield += share * site * kind.usualYield;
-      output.tries += share * std::max(site * kind.usualYield, (work == kGatherer ? site : 1) * kind.usualTries);
+      output.tries +=
+          share * std::max(site * kind.usualYield, (work == kGatherer ? site : 1) * kind.usualTries);
       holdings_.capacity[kind.output] += 10 * share;
     }
     left_ -= share;
@@ -175,7 +184,8 @@ class Future {
     for (int work = 0; work < kProducerCount; ++work) {
       if (land_.outputs[work].yield > 0) Make(static_cast<Work>(work), diet[work], length);
     }
-    if (rules_.goal == Rules::kBestTurn) bestTurn_ = std::max(bestTurn_, holdings_.stock[rules_.target] - targetBefore);
+    if (rules_.goal == Rules::kBestTurn)
+      bestTurn_ = std::max(bestTurn_, holdings_.stock[rules_.target] - targetBefore);
     turnsLeft_ -= length;
     lastLength_ = length;
   }
@@ -200,7 +210,8 @@ class Future {
       const float most = stretches ? std::min(boost.extra * plain / output.yield, room - plain)
                                    : std::min({boost.extra * length, supply - plain, room - plain});
       // A batch that is cut short still costs its meal.
-      const float meals = stretches ? most * boost.uses / std::max(boost.extra, 0.01f) : std::min(most, boost.uses * length);
+      const float meals =
+          stretches ? most * boost.uses / std::max(boost.extra, 0.01f) : std::min(most, boost.uses * length);
       if (meals > 0) extra = most * Use(paired, meals) / meals;
     }
     for (const Good input : kind.inputs) {
@@ -272,7 +283,8 @@ void Plan::Tick(Work work) {
   if (const auto step = std::ranges::find(steps, work); step != steps.end()) steps.erase(step);
 }
 
-Prospect Forecast(const Situation& situation, const LandSurveyor& surveyor, const Outlook& outlook, const Plan& plan) {
+Prospect Forecast(const Situation& situation, const LandSurveyor& surveyor, const Outlook& outlook,
+                  const Plan& plan) {
   return Future(situation, surveyor, outlook, plan).Run();
 }
 

@@ -32,6 +32,7 @@ struct Prospect {
 };
 
 /// How the game will end if the plan is followed.
-Prospect Forecast(const Situation& situation, const LandSurveyor& surveyor, const Outlook& outlook, const Plan& plan);
+Prospect Forecast(const Situation& situation, const LandSurveyor& surveyor, const Outlook& outlook,
+                  const Plan& plan);
 
 }  // namespace hearthmere::planner

@@ -34,7 +34,8 @@ LandSurveyor::LandSurveyor(const Situation& situation) {
       if (cell.bonus == Bonus::kPond && card == kMeadowCard) coming += kBonusCards / 2;
       if (cell.bonus == Bonus::kCliffs && card == kWaterCard) coming += kBonusCards / 2;
     }
-    hope_[kCards[card].terrain] = kMostHope * coming / (coming + kCardsForHalfHope) * turnsLeft / (turnsLeft + 4);
+    hope_[kCards[card].terrain] =
+        kMostHope * coming / (coming + kCardsForHalfHope) * turnsLeft / (turnsLeft + 4);
   }
 }
 
@@ -50,7 +51,8 @@ Land LandSurveyor::Survey(const Map& map) {
       NoteWork(land, tile);
     }
     if (cell.terrain > kBarren) {
-      land.likeNeighbours += (TerrainAt(tile + 1) == cell.terrain) + (TerrainAt(tile + map.width) == cell.terrain);
+      land.likeNeighbours +=
+          (TerrainAt(tile + 1) == cell.terrain) + (TerrainAt(tile + map.width) == cell.terrain);
     }
   }
   return land;
@@ -90,7 +92,9 @@ Output LandSurveyor::OutputAt(int tile, Work work) {
     case kOrchard: {
       float gatherers = 0;
       for (const int other : map_->Around(tile)) {
-        gatherers += map_->cells[other].work == kGatherer ? 1 : TerrainAt(other) == kEmpty ? kHopeOfGatherer * hope_[kTrees] : 0;
+        gatherers += map_->cells[other].work == kGatherer ? 1
+                     : TerrainAt(other) == kEmpty         ? kHopeOfGatherer * hope_[kTrees]
+                                                          : 0;
       }
       return {1, gatherers};
     }
@@ -108,15 +112,18 @@ Output LandSurveyor::OutputAt(int tile, Work work) {
     case kFlock: {
       regionSize_[tile] = 0;
       const float pasture = RegionSize(tile);
-      const auto flocks = std::ranges::count(region_, kFlock, [&](int other) { return map_->cells[other].work; });
-      return {1, pasture / (pasture + kTurnsToRegrow * 0.45f * static_cast<float>(std::max<long>(1, flocks)))};
+      const auto flocks =
+          std::ranges::count(region_, kFlock, [&](int other) { return map_->cells[other].work; });
+      return {1,
+              pasture / (pasture + kTurnsToRegrow * 0.45f * static_cast<float>(std::max<long>(1, flocks)))};
     }
     case kBoat: {
       // A boat sails on to better water.
       const float here = LobsterChance(tile);
       float best = here;
       for (const int other : map_->Around(tile)) {
-        if (TerrainAt(other) == kLake && map_->cells[other].work != kBoat) best = std::max(best, LobsterChance(other));
+        if (TerrainAt(other) == kLake && map_->cells[other].work != kBoat)
+          best = std::max(best, LobsterChance(other));
       }
       return {1, (here + 2 * best) / 3, 1};
     }
@@ -129,7 +136,9 @@ Output LandSurveyor::OutputAt(int tile, Work work) {
   }
 }
 
-bool LandSurveyor::Awaits(int tile) const { return TerrainAt(tile) == kEmpty && !map_->OpeningAt(tile).roads; }
+bool LandSurveyor::Awaits(int tile) const {
+  return TerrainAt(tile) == kEmpty && !map_->OpeningAt(tile).roads;
+}
 
 float LandSurveyor::Beside(int tile, Terrain terrain) const {
   float sum = 0;
@@ -153,7 +162,8 @@ float LandSurveyor::RegionSize(int tile) {
       region_.push_back(other);
     }
   }
-  const float size = static_cast<float>(region_.size()) + kRegionGrowth * hope_[terrain] * shore / (shore + 2);
+  const float size =
+      static_cast<float>(region_.size()) + kRegionGrowth * hope_[terrain] * shore / (shore + 2);
   for (const int member : region_) regionSize_[member] = size;
   return size;
 }
@@ -174,16 +184,17 @@ float LandSurveyor::Fields(int tile, Work farm) const {
     const float share = terrain == field || terrain == kGrass ? 1 : Awaits(other) ? hope_[kGrass] : 0;
     if (share == 0) continue;
     // A field grows no faster for having two farms.
-    const auto rivals = std::ranges::count_if(map_->Around(other), [&](int next) {
-      return next != tile && IsFarm(map_->cells[next].work);
-    });
+    const auto rivals = std::ranges::count_if(
+        map_->Around(other), [&](int next) { return next != tile && IsFarm(map_->cells[next].work); });
     fields += share / static_cast<float>(1 + rivals);
   }
   return fields;
 }
 
 float LandSurveyor::LobsterChance(int tile) const {
-  const auto water = [&](int other) { return TerrainAt(other) == kLake ? 1 : TerrainAt(other) == kEmpty ? hope_[kLake] / 2 : 0; };
+  const auto water = [&](int other) {
+    return TerrainAt(other) == kLake ? 1 : TerrainAt(other) == kEmpty ? hope_[kLake] / 2 : 0;
+  };
   const auto around = map_->Around(tile);
   float sum = 1;
   for (int side = 0; side < kSideCount; ++side) {
@@ -199,7 +210,8 @@ Output LandSurveyor::Berries(int tile) {
     if (TerrainAt(other) == kTrees) {
       berries.yield += std::min(1.0f, RegionSize(other) / kSureForest);
     } else if (Awaits(other)) {
-      berries.yield += hope_[kTrees] * std::clamp(LargestRegionBeside(other, kTrees), 2.0f, kSureForest) / kSureForest;
+      berries.yield +=
+          hope_[kTrees] * std::clamp(LargestRegionBeside(other, kTrees), 2.0f, kSureForest) / kSureForest;
     }
   }
   return berries;
@@ -211,7 +223,8 @@ int LandSurveyor::DistanceToRealm(int tile) const {
   int nearest = kFurthest;
   for (int y = std::max(1, row - kFurthest); y < std::min(height, row + kFurthest); ++y) {
     for (int x = std::max(1, column - kFurthest); x < std::min(width, column + kFurthest); ++x) {
-      if (map_->cells[y * width + x].free) nearest = std::min(nearest, std::abs(x - column) + std::abs(y - row));
+      if (map_->cells[y * width + x].free)
+        nearest = std::min(nearest, std::abs(x - column) + std::abs(y - row));
     }
   }
   return nearest;

@@ -29,21 +29,23 @@ struct Opening {
   Sides open = 0;
 
   /// Whether a card with roads on those sides matches all four neighbours.
-  constexpr bool Takes(Sides own) const {
-    return (own & ~open) == roads && (own == 0 || networkRoads != 0);
-  }
+  constexpr bool Takes(Sides own) const { return (own & ~open) == roads && (own == 0 || networkRoads != 0); }
 };
 
 constexpr Sides TurnSides(Sides sides, int rotation) {
   return (sides << rotation | sides >> (kSideCount - rotation)) & 0b1111;
 }
 
-constexpr int CountSides(Sides sides) { return (sides & 1) + (sides >> 1 & 1) + (sides >> 2 & 1) + (sides >> 3); }
+constexpr int CountSides(Sides sides) {
+  return (sides & 1) + (sides >> 1 & 1) + (sides >> 2 & 1) + (sides >> 3);
+}
 
 struct Map {
   int Size() const { return static_cast<int>(cells.size()); }
   /// By Side; only for a tile inside the outer ring.
-  std::array<int, kSideCount> Around(int tile) const { return {tile - width, tile + 1, tile + width, tile - 1}; }
+  std::array<int, kSideCount> Around(int tile) const {
+    return {tile - width, tile + 1, tile + width, tile - 1};
+  }
   Opening OpeningAt(int tile) const;
   /// Lays a card that the opening takes, and returns the bonuses that it collects, by Side.
   std::array<Bonus, kSideCount> Place(int tile, const Cell& cell);

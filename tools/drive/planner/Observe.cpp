@@ -19,20 +19,29 @@ namespace {
 
 using Hub = Global_script;
 
-constexpr std::pair<std::string_view, Bonus> kBonuses[] = {
-    {"", Bonus::kNone},          {ground::kGrainSilo, Bonus::kSilo}, {ground::kPond, Bonus::kPond},
-    {ground::kCliffs, Bonus::kCliffs}};
+constexpr std::pair<std::string_view, Bonus> kBonuses[] = {{"", Bonus::kNone},
+                                                           {ground::kGrainSilo, Bonus::kSilo},
+                                                           {ground::kPond, Bonus::kPond},
+                                                           {ground::kCliffs, Bonus::kCliffs}};
 
 /// A special card is dealt as itself one time in ten, and otherwise as its plain kind.
 constexpr float kSpecialShare = 0.1f;
-constexpr std::pair<Card, Card> kPlainKinds[] = {{kShepherdCard, kMeadowCard}, {kMineCard, kMountainCard},
-                                                 {kOrchardCard, kForestCard},  {kWellCard, kCrossingCard},
+constexpr std::pair<Card, Card> kPlainKinds[] = {{kShepherdCard, kMeadowCard},
+                                                 {kMineCard, kMountainCard},
+                                                 {kOrchardCard, kForestCard},
+                                                 {kWellCard, kCrossingCard},
                                                  {kBoatCard, kWaterCard}};
 
 // Each gives its "none" for a name that it does not know.
-Good GoodNamed(std::string_view name) { return static_cast<Good>(std::ranges::find(kGoodNames, name) - kGoodNames.begin()); }
-Card CardNamed(std::string_view name) { return static_cast<Card>(std::ranges::find(kCards, name, &CardKind::name) - kCards.begin()); }
-Work WorkNamed(std::string_view name) { return static_cast<Work>(std::ranges::find(kWorks, name, &WorkKind::name) - kWorks.begin()); }
+Good GoodNamed(std::string_view name) {
+  return static_cast<Good>(std::ranges::find(kGoodNames, name) - kGoodNames.begin());
+}
+Card CardNamed(std::string_view name) {
+  return static_cast<Card>(std::ranges::find(kCards, name, &CardKind::name) - kCards.begin());
+}
+Work WorkNamed(std::string_view name) {
+  return static_cast<Work>(std::ranges::find(kWorks, name, &WorkKind::name) - kWorks.begin());
+}
 
 Rules ReadRules() {
   const LevelInfo_script& level = Game_script::LoadedInfo();
@@ -41,18 +50,21 @@ Rules ReadRules() {
   if (level.TargetType == target::kGain) rules.goal = Rules::kBestTurn;
   rules.target = GoodNamed(level.TargetItem);
   for (int good = 0; good < kGoodCount; ++good) {
-    rules.points[good] = static_cast<float>(InventoryAndStatistics_script::ConvertToScore(std::string(kGoodNames[good]), 1));
+    rules.points[good] =
+        static_cast<float>(InventoryAndStatistics_script::ConvertToScore(std::string(kGoodNames[good]), 1));
   }
   for (const std::string& name : level.UnlockedBuildings) {
     rules.buildable[WorkNamed(name)] = true;
-    std::ranges::transform(InfoPanel_script::CostsOf(name), rules.costs[WorkNamed(name)].begin(), [](const Cost& cost) {
-      return Price{GoodNamed(cost.good), static_cast<float>(cost.amount)};
-    });
+    std::ranges::transform(InfoPanel_script::CostsOf(name), rules.costs[WorkNamed(name)].begin(),
+                           [](const Cost& cost) {
+                             return Price{GoodNamed(cost.good), static_cast<float>(cost.amount)};
+                           });
   }
   if (!level.RegencyMenuUnlocked) return rules;
   for (const std::string& good : level.UnlockedConsumables) {
     for (const std::string& consumer : Hub::RegencyMenu->GetConsumersList(good)) {
-      if (!RegencyMenu_script::Refuses(consumer, good)) rules.consumers[GoodNamed(good)].push_back(WorkNamed(consumer));
+      if (!RegencyMenu_script::Refuses(consumer, good))
+        rules.consumers[GoodNamed(good)].push_back(WorkNamed(consumer));
     }
   }
   return rules;
@@ -72,9 +84,11 @@ Cell ReadCell(Tile_script& tile) {
   if (tile.Content != state::kSet) return {.free = tile.Content == state::kFree};
 
   Cell cell{TerrainOf(tile)};
-  for (int side = 0; side < kSideCount; ++side) cell.roads |= tile.Border(side).starts_with(edge::kRoad) << side;
+  for (int side = 0; side < kSideCount; ++side)
+    cell.roads |= tile.Border(side).starts_with(edge::kRoad) << side;
   cell.work = WorkNamed(tile.BuildingString.empty() ? tile.GroundString : tile.BuildingString);
-  const auto bonus = std::ranges::find(kBonuses, tile.BonusString, [](const auto& entry) { return entry.first; });
+  const auto bonus =
+      std::ranges::find(kBonuses, tile.BonusString, [](const auto& entry) { return entry.first; });
   cell.bonus = bonus == std::end(kBonuses) ? Bonus::kOther : bonus->second;
   return cell;
 }
@@ -83,7 +97,9 @@ Cell ReadCell(Tile_script& tile) {
 void ReadCrop(Situation& situation, const Tile_script& field) {
   const TilePlus_script& plants = *field.TilePlusScript;
   const Good good = GoodNamed(plants.GrowthType);
-  if (situation.holdings.stock[good] < situation.holdings.capacity[good] || field.GroundString == ground::kField) return;
+  if (situation.holdings.stock[good] < situation.holdings.capacity[good] ||
+      field.GroundString == ground::kField)
+    return;
   StandingCrop& crop = situation.crops[good == kWheat];
   crop.fields += 1;
   crop.yield += plants.SuperDungedBoolInt ? 4.0f : plants.DungedBoolInt ? 2.0f : 1.0f;
@@ -96,7 +112,8 @@ Holdings ReadHoldings() {
     holdings.stock[good] = static_cast<float>(Hub::InventoryAndStatistics->GetInventoryCount(name));
     holdings.capacity[good] = static_cast<float>(Hub::InventoryAndStatistics->GetStorageMax(name));
   }
-  std::ranges::transform(Hub::CardHolderScript->AllCards, holdings.hand.begin(), [](const auto& card) { return CardNamed(card->GroundString); });
+  std::ranges::transform(Hub::CardHolderScript->AllCards, holdings.hand.begin(),
+                         [](const auto& card) { return CardNamed(card->GroundString); });
 
   Hub::TreasuryScript->Fill();
   for (const Ref<Card_script>& card : Hub::TreasuryScript->CardList) {
@@ -105,7 +122,8 @@ Holdings ReadHoldings() {
     if (card->isFreeShopCard) {
       holdings.freeCards[kind] = Game_script::LoadedInfo().FreeCardsRemaining[card->ShopIndex];
     } else {
-      holdings.prices[kind] = {GoodNamed(card->MyPriceTag->ContentA), static_cast<float>(card->MyPriceTag->CostA)};
+      holdings.prices[kind] = {GoodNamed(card->MyPriceTag->ContentA),
+                               static_cast<float>(card->MyPriceTag->CostA)};
     }
   }
   return holdings;
@@ -131,20 +149,22 @@ PerCard<float> ReadDeck() {
 }  // namespace
 
 Situation Observe() {
-  Situation situation{.rules = ReadRules(), .map = {Hub::BoardSizeX}, .holdings = ReadHoldings(), .deck = ReadDeck()};
+  Situation situation{
+      .rules = ReadRules(), .map = {Hub::BoardSizeX}, .holdings = ReadHoldings(), .deck = ReadDeck()};
   for (const Ref<Tile_script>& tile : Hub::Tiles) {
     situation.map.cells.push_back(ReadCell(*tile));
     if (IsField(*tile)) ReadCrop(situation, *tile);
   }
   const RegencyMenu_script& regency = *Hub::RegencyMenu;
   for (int pair = 0; pair < regency.PairingListGood.Count(); ++pair) {
-    situation.pairings[GoodNamed(regency.PairingListGood[pair])] = WorkNamed(regency.PairingListBuilding[pair]);
+    situation.pairings[GoodNamed(regency.PairingListGood[pair])] =
+        WorkNamed(regency.PairingListBuilding[pair]);
   }
   situation.turn = Hub::GameScript->TurnsCounter;
   situation.turnsLeft = Hub::BoardScript->TurnsLeft();
   situation.score = static_cast<float>(Hub::MenuScript->LoadedLevel->Score);
-  situation.canRedraw = Hub::GameScript->churchActive &&
-                        Hub::InventoryAndStatistics->GetInventoryCount(good::kFaith) >= BibleMenu_script::kRedrawPrice;
+  situation.canRedraw = Hub::GameScript->churchActive && Hub::InventoryAndStatistics->GetInventoryCount(
+                                                             good::kFaith) >= BibleMenu_script::kRedrawPrice;
   return situation;
 }
 

@@ -15,8 +15,11 @@ constexpr int kAlways = 1000;
 class Search {
  public:
   Search(const Situation& situation, std::mt19937& random)
-      : situation_(situation), random_(random), surveyor_(situation),
-        land_(surveyor_.Survey(situation.map)), roads_(RoadSurveyor().Survey(situation.map)) {
+      : situation_(situation),
+        random_(random),
+        surveyor_(situation),
+        land_(surveyor_.Survey(situation.map)),
+        roads_(RoadSurveyor().Survey(situation.map)) {
     for (int index = 0; index < kWorkCount; ++index) {
       const auto work = static_cast<Work>(index);
       if (Offered(work) && work != kChurch) offered_.push_back(work);
@@ -42,7 +45,8 @@ class Search {
     const float heat = kHeatPerTry * static_cast<float>(tries);
     for (int left = tries; left > 0; --left) {
       trial = plan;
-      do Change(trial); while (Below(3) == 0);
+      do Change(trial);
+      while (Below(3) == 0);
       const float trialWorth = Worth(trial);
       const float slack = heat * static_cast<float>(left * Below(100)) / static_cast<float>(tries * 100);
       if (trialWorth < worth - slack) continue;
@@ -56,7 +60,7 @@ class Search {
     return best;
   }
 
- int Below(size_t count) { return static_cast<int>(random_() % count); }
+  int Below(size_t count) { return static_cast<int>(random_() % count); }
   auto AnyOf(const auto& choices) { return choices[Below(choices.size())]; }
 
   bool Offered(Work work) const {
@@ -69,7 +73,8 @@ class Search {
   float Worth(Plan& plan) const {
     auto [worth, stepsBegun] = Forecast(situation_, surveyor_, {situation_.holdings, land_, roads_}, plan);
     plan.steps.resize(std::min<size_t>(plan.steps.size(), stepsBegun + kSpareSteps));
-    for (const Good good : consumables_) worth -= kCostOfPairing * (plan.pairings[good] != situation_.pairings[good]);
+    for (const Good good : consumables_)
+      worth -= kCostOfPairing * (plan.pairings[good] != situation_.pairings[good]);
     return worth - kCostOfStep * static_cast<float>(stepsBegun);
   }
 
@@ -103,7 +108,9 @@ class Search {
     if (kind == 0) {
       plan.pairings[good] = kNoWork;
     } else if (kind < 3) {
-      plan.pairFrom[good] = kind == 1 ? 1 + Below(situation_.turnsLeft) : std::max(1, std::min(plan.pairFrom[good], situation_.turnsLeft) + Below(5) - 2);
+      plan.pairFrom[good] =
+          kind == 1 ? 1 + Below(situation_.turnsLeft)
+                    : std::max(1, std::min(plan.pairFrom[good], situation_.turnsLeft) + Below(5) - 2);
     } else {
       const Work consumer = AnyOf(situation_.rules.consumers[good]);
       std::ranges::replace(plan.pairings, consumer, kNoWork);

@@ -16,7 +16,9 @@ std::string NameOf(Work work) { return work == kNoWork ? "" : std::string(kWorks
 Ref<Card_script> FindCard(const Choice& choice) {
   const bool held = choice.source == Choice::kHeld || choice.source == Choice::kRedrawn;
   for (const Ref<Card_script>& card : held ? Hub::CardHolderScript->AllCards : TreasuryCards()) {
-    if (card->GroundString == kCards[choice.card].name && card->isFreeShopCard == (choice.source == Choice::kFree)) return card;
+    if (card->GroundString == kCards[choice.card].name &&
+        card->isFreeShopCard == (choice.source == Choice::kFree))
+      return card;
   }
   return {};
 }
@@ -26,7 +28,10 @@ Move MoveFor(const Choice& choice) {
   if (choice.source == Choice::kRedrawn) return {.action = Move::kRedraw, .card = card};
   int rotation = card->RotationInt;
   while (TurnSides(kCards[choice.card].roads, rotation) != choice.roads) rotation = Turned(rotation, 1);
-  return {.card = card, .tile = choice.tile, .rotation = rotation, .building = choice.card == kLotCard ? NameOf(choice.work) : ""};
+  return {.card = card,
+          .tile = choice.tile,
+          .rotation = rotation,
+          .building = choice.card == kLotCard ? NameOf(choice.work) : ""};
 }
 
 }  // namespace
@@ -36,7 +41,8 @@ std::optional<Move> PlanningStrategy::NextMove() {
   const Pairings pairings = planner_.Review(situation);
   for (int good = 0; good < kConsumableCount; ++good) {
     if (pairings[good] == situation.pairings[good]) continue;
-    return Move{.action = Move::kPair, .building = NameOf(pairings[good]), .good = std::string(kGoodNames[good])};
+    return Move{
+        .action = Move::kPair, .building = NameOf(pairings[good]), .good = std::string(kGoodNames[good])};
   }
   if (const std::optional<Choice> choice = planner_.Decide(situation)) return MoveFor(*choice);
   if (Hub::GameScript->roadNetworkClosed) return Move{.action = Move::kAutoComplete};

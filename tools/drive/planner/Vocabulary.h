@@ -13,33 +13,97 @@ namespace hearthmere::planner {
 
 /// The six goods that can be paired come first.
 enum Good : uint8_t {
-  kPotato, kFish, kJam, kLobster, kBread, kApplePie, kWood, kStone, kPlanks, kWater, kWheat, kFlour, kEgg,
-  kApple, kBerries, kWool, kCloth, kGold, kDiamond, kJewellery, kNoGood
+  kPotato,
+  kFish,
+  kJam,
+  kLobster,
+  kBread,
+  kApplePie,
+  kWood,
+  kStone,
+  kPlanks,
+  kWater,
+  kWheat,
+  kFlour,
+  kEgg,
+  kApple,
+  kBerries,
+  kWool,
+  kCloth,
+  kGold,
+  kDiamond,
+  kJewellery,
+  kNoGood
 };
 inline constexpr int kConsumableCount = kWood, kGoodCount = kNoGood;
 
 inline constexpr std::array<std::string_view, kGoodCount> kGoodNames{
-    good::kPotato, good::kFish,  good::kJam,    good::kLobster, good::kBread,
-    good::kApplePie, good::kWood, good::kStone, good::kPlanks,  good::kWater,
-    good::kWheat,  good::kFlour, good::kEgg,    good::kApple,   good::kWildberrys,
-    good::kWool,   good::kCloth, good::kGold,   good::kDiamond, good::kJewellery};
+    good::kPotato,   good::kFish,  good::kJam,   good::kLobster, good::kBread,
+    good::kApplePie, good::kWood,  good::kStone, good::kPlanks,  good::kWater,
+    good::kWheat,    good::kFlour, good::kEgg,   good::kApple,   good::kWildberrys,
+    good::kWool,     good::kCloth, good::kGold,  good::kDiamond, good::kJewellery};
 
 /// What lies on a tile, as far as its neighbours care.
 enum Terrain : uint8_t {
-  kEmpty, kBarren, kGrass, kTrees, kRock, kLake, kAppleTrees, kPotatoField, kWheatField, kTerrainCount
+  kEmpty,
+  kBarren,
+  kGrass,
+  kTrees,
+  kRock,
+  kLake,
+  kAppleTrees,
+  kPotatoField,
+  kWheatField,
+  kTerrainCount
 };
 
 enum Card : uint8_t {
-  kMeadowCard, kForestCard, kMountainCard, kWaterCard, kShepherdCard, kBoatCard, kOrchardCard,
-  kStraightCard, kBendCard, kForkCard, kCrossingCard, kBridgeCard, kWellCard, kMineCard, kLotCard, kNoCard
+  kMeadowCard,
+  kForestCard,
+  kMountainCard,
+  kWaterCard,
+  kShepherdCard,
+  kBoatCard,
+  kOrchardCard,
+  kStraightCard,
+  kBendCard,
+  kForkCard,
+  kCrossingCard,
+  kBridgeCard,
+  kWellCard,
+  kMineCard,
+  kLotCard,
+  kNoCard
 };
 inline constexpr int kCardCount = kNoCard;
 
 /// Whatever can be built or bought for the economy's sake, in the order in which a turn has it produce.
 enum Work : uint8_t {
-  kFlock, kBoat, kPotatoFarm, kWheatFarm, kWoodcutter, kStonemason, kWell, kGatherer, kOrchard, kFisherman,
-  kProspector, kChickenFarm, kMine, kSawmill, kWeaver, kMill, kJamKitchen, kJeweller, kBakery,
-  kConfectionery, kStorehouse, kChurch, kFork, kCrossing, kNoWork
+  kFlock,
+  kBoat,
+  kPotatoFarm,
+  kWheatFarm,
+  kWoodcutter,
+  kStonemason,
+  kWell,
+  kGatherer,
+  kOrchard,
+  kFisherman,
+  kProspector,
+  kChickenFarm,
+  kMine,
+  kSawmill,
+  kWeaver,
+  kMill,
+  kJamKitchen,
+  kJeweller,
+  kBakery,
+  kConfectionery,
+  kStorehouse,
+  kChurch,
+  kFork,
+  kCrossing,
+  kNoWork
 };
 inline constexpr int kProducerCount = kStorehouse, kWorkCount = kNoWork;
 
