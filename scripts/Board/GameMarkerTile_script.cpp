@@ -39,7 +39,8 @@ void GameMarkerTile_script::Set(const std::string& buttonName) {
   Self().SetName(buttonName);
   Self().Box().enabled = IconSprite->enabled = IconShadow->enabled = true;
 
-  const bool buysBuilding = buttonName.starts_with(kBuildPrefix) && buttonName != "BuildMenu";
+  const bool buysBuilding = buttonName.size() > kBuildPrefix.size() && buttonName.starts_with(kBuildPrefix) &&
+                            buttonName != "BuildMenu";
   if (buysBuilding) {
     IconSprite->sprite = BuildingSprites[FindBuildingSpriteInt(buttonName.substr(kBuildPrefix.size()))];
     NameTagText->text = Game_script::LanguageCutout("Choose Building_Gebäude wählen");

@@ -43,7 +43,7 @@ Edges EdgesOf(std::string_view kind, int rotation) {
   return edges;
 }
 
-bool IsRoadPiece(std::string_view kind) { return kind.starts_with("Road"); }
+bool IsRoadPiece(std::string_view kind) { return kind.size() > 4 && kind.starts_with("Road"); }
 
 bool IsRoadOrLot(std::string_view kind) {
   return IsRoadPiece(kind) || kind == ground::kBridge || kind == ground::kBuildingLot;
