@@ -72,10 +72,13 @@ void RealmMenu_script::AnimateNameTag() {
 Routine RealmMenu_script::AnimateNameTagCoroutine() {
   const auto setWidth = [this](float width) { nameTag_->SetLocalScale({width, nameTag_->LocalScale().y}); };
   setWidth(nameTag_->LocalScale().x * 0.7f);
+  // It grows at the end of each frame; the step that passes the full width is taken back at the next.
+  co_await EndOfFrame();
   while (nameTag_->LocalScale().x < NameTagLocalX) {
-    setWidth(std::min(NameTagLocalX, nameTag_->LocalScale().x + Time::Delta() * NameTagLocalX * 2));
+    setWidth(nameTag_->LocalScale().x + Time::Delta() * NameTagLocalX * 2);
     co_await EndOfFrame();
   }
+  setWidth(NameTagLocalX);
 }
 
 Routine RealmMenu_script::BlinkCrownCoroutine() {
