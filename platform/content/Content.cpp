@@ -19,11 +19,15 @@ namespace fs = std::filesystem;
 /// The width over the height below which a screen is more slender than 16:9.
 constexpr float kNarrowPortrait = 0.56f;
 constexpr float kNarrowLandscape = 1.8f;
+/// The width over the height above which a portrait screen is wider than what is laid out for 16:9
+/// reaches, as a tablet's is.
+constexpr float kWidePortrait = 0.63f;
 
 List<std::string> ScreenKinds() {
   const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
   List<std::string> kinds{aspect > 1 ? "landscape" : "portrait"};
   if (aspect < kNarrowPortrait || aspect > kNarrowLandscape) kinds.push_back("narrow");
+  if (aspect > kWidePortrait && aspect < 1 / kWidePortrait) kinds.push_back("wide");
   return kinds;
 }
 

@@ -185,7 +185,7 @@ Node Expander::Inherit(Node entry) {
 }
 
 void Expander::ApplyScreenKinds(Node& entry) const {
-  for (const char* kind : {"portrait", "landscape", "narrow"}) {
+  for (const char* kind : {"portrait", "landscape", "narrow", "wide"}) {
     const std::optional<Node> overrides = Take(entry, kind);
     if (overrides && screenKinds_.Contains(kind)) LayOver(entry, *overrides);
   }

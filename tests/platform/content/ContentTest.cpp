@@ -53,6 +53,27 @@ children: [{name: Label, Text: {text: "<$label>", fontSize: 20}}])");
   EXPECT_EQ(Require("Sign2").Child(1).Name(), "Extra");
 }
 
+TEST_F(ContentTest, EachShapeOfScreenTakesItsOwnOverrides) {
+  WriteFile("scenes/shapes.yaml", "[{name: Sign, narrow: {scale: 2}, wide: {scale: 3}}]");
+  const struct {
+    glm::ivec2 size;
+    Orientation orientation;
+    float scale;
+  } kCases[] = {
+      {{540, 960}, Orientation::kPortrait, 1},   {{540, 960}, Orientation::kLandscape, 1},
+      {{1080, 2400}, Orientation::kPortrait, 2}, {{1080, 2400}, Orientation::kLandscape, 2},
+      {{1536, 2048}, Orientation::kPortrait, 3}, {{1536, 2048}, Orientation::kLandscape, 3},
+      {{1080, 1080}, Orientation::kPortrait, 3},
+  };
+  for (const auto& [size, orientation, scale] : kCases) {
+    host.portraitSize = size;
+    host.SetOrientation(orientation);
+    Frames(1);
+    Load("Shapes", "objects: [{include: scenes/shapes}]");
+    EXPECT_EQ(Require("Sign").Scale(), Vec2(scale)) << size.x << "x" << size.y;
+  }
+}
+
 TEST_F(ContentTest, StartStepsFollowTheStatedOrderAndNamesMeanTheNearest) {
   Load("Order", R"(
 start: {first: [Early], last: [Late]}
