@@ -171,7 +171,7 @@ constexpr InGameCommand kInGameCommands[] = {
     {"MapView_Button", ShowMap, "Click"},
     {"CenterCastle_Button", [](Menu_script&) { Hub::CameraScript->ShowCastle(); }},
     {"ScreenshotView_Button", [](Menu_script&) { Hub::CameraScript->GoToScreenshotView(); }, "Click"},
-    {"Screenshot", [](Menu_script&) { Hub::CameraScript->TakeScreenshot(); }, "Click"},
+    {"Screenshot", [](Menu_script&) { Hub::CameraScript->TakeScreenshot(); }},
     {"Deselector", DeselectAndZoomOut, "archive_1", "ClicksStuff"},
     {"Deselect", [](Menu_script& menu) { menu.UnMarkMarkedObject(); }},
     {"BuildMenu", [](Menu_script&) { Hub::GameMarkerScript->GoToBuildingSelect(); }},
