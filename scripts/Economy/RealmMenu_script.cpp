@@ -4,7 +4,9 @@
 #include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Economy/ScorePanel_script.h"
 #include "scripts/Economy/SheetLayout_script.h"
+#include "scripts/Interface/Button_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/MenuGO_script.h"
 #include "scripts/Interface/Menu_script.h"
 
 namespace hearthmere {
@@ -21,6 +23,11 @@ void RealmMenu_script::BindPanel(const std::string& menu, int nameTagChild) {
   MenuTransform = Require(menu + (landscape ? " (Landscape)" : " (Portrait)"));
   nameTag_ = MenuTransform->Child(nameTagChild);
   layout_ = MenuTransform->Get<SheetLayout_script>();
+  // A controller pages on from the arrow beside the menu. The scene cannot name that one, since the
+  // glossary has an arrow of the same name nearer by.
+  if (const auto navigation = MenuTransform->Get<MenuGO_script>()) {
+    navigation->DefaultButton = navigation->CurrentButton = Require<Button_script>("NextMenu_Button");
+  }
 }
 
 void RealmMenu_script::ToggleIfPressed() {

@@ -194,8 +194,11 @@ TEST_F(InputTest, TheStickReachesEveryButtonOfEveryMenu) {
     WakeController();
     for (const Object* menu : Require("Menu").Children()) {
       const std::string name = menu->Name().substr(0, menu->Name().find(" ("));
-      // The end of a map cannot be shown without one.
-      if (name == "GameFinishedMenu" || !menu->Get<MenuGO_script>()) continue;
+      // The end of a map and the realm's menus cannot be shown without one.
+      if (name == "GameFinishedMenu" || name == "CastleMenu" || name == "TreasuryMenu" ||
+          name == "RegencyMenu" || !menu->Get<MenuGO_script>()) {
+        continue;
+      }
       SCOPED_TRACE(name);
       Hub::GameScript->GameMode = kSandbox;
       Hub::CameraScript->HideMenuSwitchButtons();
@@ -204,6 +207,24 @@ TEST_F(InputTest, TheStickReachesEveryButtonOfEveryMenu) {
       ExpectTheStickToReachEveryButton();
     }
   }
+}
+
+TEST_F(InputTest, AControllerPagesThroughTheRealmsMenusAndLeavesThem) {
+  Launch();
+  EnterSandbox(0);
+  WakeController();
+  game->Tap("CastleButtonInv");
+  EXPECT_EQ(Lit(), "NextMenu_Button");
+  for (const char* next : {"TreasuryMenu", "RegencyMenu", "CastleMenu"}) {
+    game->Key("Fire1");
+    EXPECT_EQ(Menu(), next);
+  }
+  Flick("Horizontal", -1);
+  EXPECT_EQ(Lit(), "PreviousMenu_Button");
+  game->Key("Fire1");
+  EXPECT_EQ(Menu(), "RegencyMenu");
+  game->Key("Fire2");
+  EXPECT_EQ(Menu(), "");
 }
 
 TEST_F(InputTest, TheStickLeadsFromAFinishedLevelToTheNext) {
@@ -217,6 +238,15 @@ TEST_F(InputTest, TheStickLeadsFromAFinishedLevelToTheNext) {
     ASSERT_EQ(Menu(), "GameFinishedMenu");
     EXPECT_TRUE(game->CanTap("ScreenshotView_Button"));
     ExpectTheStickToReachEveryButton();
+
+    Navigation().Select(Require<Button_script>("ScreenshotView_Button"));
+    game->Key("Fire1");
+    ASSERT_EQ(Menu(), "WaitForScreenshotMenu");
+    EXPECT_EQ(Lit(), "Screenshot");
+    game->Key("Fire1");
+    EXPECT_TRUE(game->Logged("saved screenshot"));
+    game->Key("Fire2");
+    ASSERT_EQ(Menu(), "GameFinishedMenu");
 
     Navigation().Select(Require<Button_script>("Next Level"));
     game->Key("Fire1");
