@@ -296,6 +296,12 @@ bool Driver::Logged(std::string_view beginning) const {
                              [&](const std::string& line) { return line.starts_with(beginning); });
 }
 
+std::string Driver::LoggedLine(std::string_view beginning) const {
+  const auto line = std::ranges::find_if(
+      run_->host.log, [&](const std::string& line) { return line.starts_with(beginning); });
+  return line == run_->host.log.end() ? "" : *line;
+}
+
 const List<std::string>& Driver::Links() const { return run_->host.links; }
 
 const List<std::string>& Driver::Clips() const { return run_->host.clips; }

@@ -83,6 +83,8 @@ class Driver {
   const List<std::string>& Errors() const;
   /// Whether one of the latest log lines begins with the text.
   bool Logged(std::string_view beginning) const;
+  /// The first of the latest log lines that begins with the text, or "".
+  std::string LoggedLine(std::string_view beginning) const;
   /// The links that the game asked to open.
   const List<std::string>& Links() const;
   /// The clips begun lately, oldest first.

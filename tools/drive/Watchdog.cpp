@@ -15,6 +15,9 @@ namespace {
 
 using Hub = Global_script;
 
+/// What the Korean table logs for a text that it lacks.
+constexpr std::string_view kMissingKorean = "koreanscript -> ";
+
 bool ScreenIsClear() {
   const MenuBackgroundAndAnimation_script& fades = *Hub::MenuBackgroundAndAnimation;
   return !fades.fading && fades.FullScreenBlackOut->color.a == 0;
@@ -24,6 +27,8 @@ bool ScreenIsClear() {
 
 void CheckSoundness(const Driver& game) {
   if (!game.Errors().empty()) throw DriveError(game.Errors().front());
+  if (const std::string missing = game.LoggedLine(kMissingKorean); !missing.empty())
+    throw DriveError(fmt::format("a text lacks its Korean: \"{}\"", missing.substr(kMissingKorean.size())));
   if (!Hub::GameScript) return;
   const List<int>& stock = Hub::InventoryAndStatistics->InventoryCount;
   for (int good = 0; good < stock.Count(); ++good) {

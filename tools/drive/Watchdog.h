@@ -5,7 +5,8 @@
 
 namespace hearthmere {
 
-/// Throws a DriveError for a script error, a negative stock or a game's buttons outside a game.
+/// Throws a DriveError for a script error, a text without its Korean, a negative stock or a game's
+/// buttons outside a game.
 void CheckSoundness(const Driver& game);
 
 /// Whether the main menu is in sight and takes taps.

@@ -18,7 +18,8 @@ constexpr char kCommands[] = R"(Commands, one a line, each answered by one line 
   shot FILE
   state
   play TURNS
-  monkey EVENTS        random input; fails on a script error, a negative stock or a dead end)";
+  monkey EVENTS        random input; fails on a script error, a text without its Korean,
+                       a negative stock or a dead end)";
 
 }  // namespace
 
