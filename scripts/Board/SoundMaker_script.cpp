@@ -31,10 +31,10 @@ Ref<SoundSource> SoundMaker_script::Source(const std::string& folder, const std:
 
 void SoundMaker_script::PlaySoundByString(const std::string& folder, const std::string& sound) {
   if (!SoundOn() || sound.empty()) return;
-  if (folder.empty()) return PlaySoundByString("ClicksStuff", std::string(LookUp(kClicks, sound)));
   if (sound == kCurtainChime) {
     for (const auto& [tuneFolder, tune] : kLongTunes) StopSoundByString(tuneFolder, tune);
   }
+  if (folder.empty()) return PlaySoundByString("ClicksStuff", std::string(LookUp(kClicks, sound)));
   Source(folder, sound)->Play();
 }
 

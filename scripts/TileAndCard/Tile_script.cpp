@@ -34,6 +34,9 @@ constexpr std::string_view kTurnedWithTheView[] = {ground::kWater, ground::kWell
                                                    ground::kBoat, ground::kCliffs};
 constexpr std::string_view kWaterKinds[] = {ground::kWater, ground::kBridge, ground::kBoat, ground::kCliffs};
 
+/// A pond lies close on its water; a bridge stands higher, so that boats pass under it.
+constexpr float kPondDepth = -0.1f;
+
 bool IsField(std::string_view kind) { return kind.starts_with(ground::kField); }
 
 /// Roads are drawn from above and turn with their tile; all other grounds have an "up".
@@ -111,6 +114,7 @@ void Tile_script::ShowGround() {
   if (GroundString == ground::kBridge) ShowOverlay(BridgeSprite, false);
   if (GroundString == ground::kPond) {
     ShowOverlay(PondSprite, true);
+    Self().Child(kOverlayChild).SetLocalZ(kPondDepth);
     SetRotation(RotationInt);
   }
   const bool wellOnBoard = GroundString == ground::kWell && !isCard;
