@@ -1,0 +1,54 @@
+// The hub's look-ups against the sprites and templates that the game loads.
+#include "scripts/Game_script.h"
+#include "tests/support/GameTest.h"
+
+namespace hearthmere {
+namespace {
+
+using LookUpsTest = GameTest;
+using Hub = Global_script;
+
+std::string English(const std::string& name) { return Game_script::LanguageCutout(name, "EN"); }
+
+template <class Asset>
+List<std::string> Unreachable(const List<const Asset*>& assets, int (*find)(std::string_view)) {
+  List<std::string> unreachable;
+  for (int i = 0; i < assets.Count(); ++i) {
+    if (find(English(assets[i]->name)) != i) unreachable.push_back(assets[i]->name);
+  }
+  return unreachable;
+}
+
+TEST_F(LookUpsTest, EveryEntryOfAFolderIsTheFirstToBeginWithItsName) {
+  Launch();
+  EXPECT_THAT(Unreachable(Hub::IconsResources, Hub::FindIconInt), testing::IsEmpty());
+  EXPECT_THAT(Unreachable(Hub::UIIcons, Hub::FindUIIconInt), testing::IsEmpty());
+  EXPECT_THAT(Unreachable(Hub::BuildingChilds, Hub::FindBuildingChildInt), testing::IsEmpty());
+  EXPECT_THAT(Unreachable(Hub::Tools, Hub::FindToolInt), testing::IsEmpty());
+  EXPECT_EQ(Hub::FindIconInt("Dragon"), 0);
+}
+
+TEST_F(LookUpsTest, TheAtlasesStandInTheOrderOfTheirNameLists) {
+  Launch();
+  ASSERT_EQ(Hub::GroundTextures.Count(), 31);
+  ASSERT_EQ(Hub::BuildingSprites.Count(), 24);
+  EXPECT_THAT(Unreachable(Hub::WorkerSprites, Hub::FindSpriteInt), testing::IsEmpty());
+  EXPECT_EQ(Hub::WorkerSprites.Count(), 19);
+
+  // The grounds and buildings whose sprites are called by the names of the lists.
+  for (const char* ground : {"Meadow", "Forest", "Mountain", "Road (Straight)", "Road (Bend)",
+                             "Road (T-Junction)", "Road (Junction)", "Building Lot", "Well", "Pond", "Cliffs",
+                             "Grazed Meadow", "Field", "Mine", "Water"}) {
+    EXPECT_EQ(English(Hub::GroundTextures[Hub::FindGroundTextureInt(ground)]->name), ground);
+  }
+  for (const char* building :
+       {"Woodcutter", "Stonemason", "Sawmill",  "Potato Farm",   "Wheat Farm",  "Chicken Farm",
+        "Weaver",     "Mill",       "Bakery",   "Confectionery", "Jam Kitchen", "Fisherman",
+        "Gatherer",   "Prospector", "Jeweller", "Storehouse",    "Church",      "Castle",
+        "Well",       "Boat",       "Mine"}) {
+    EXPECT_EQ(English(Hub::BuildingTypeToLanguageString(building)), building);
+  }
+}
+
+}  // namespace
+}  // namespace hearthmere
