@@ -63,7 +63,9 @@ void Tile_script::MarkAsEndOfFile() {
   GroundSprite().sprite = nullptr;
   Self().Child(kOutlineChild).Sprite().sprite = nullptr;
   Self().Child(kBuildingHolderChild).SetActive(false);
+  // The ring takes neither taps nor the board's ray.
   Self().Box().enabled = false;
+  Self().Child(kRayTargetChild).Box().enabled = false;
 }
 
 void Tile_script::ActivateSurroundings() {

@@ -22,6 +22,7 @@ TEST_F(GridTest, IsCentredInsideItsRingAndBuiltOnceAFrame) {
   EXPECT_EQ(At(6, 0).Self().Child(0).Sprite().sprite->name, "TopRight");
   EXPECT_EQ(Hub::OnTile({-2.4f, 3.4f}), 8);
   EXPECT_EQ(Hub::OnTile({4, 0}), -1);
+  EXPECT_EQ(Hub::OnTile({3, 0}), -1);
   EXPECT_EQ(board.DistanceFromTileToEndOfMap(At(3, 6).MyInt), 2);
   EXPECT_EQ(board.RandomFreeTileInt(), -1);
 }
