@@ -198,12 +198,18 @@ TEST_F(RealmMenusTest, TheRegencySpeaksWholeKorean) {
   Begin({.language = "KO"});
   game->Tap("CrownButton");
   const auto isKorean = testing::AllOf(Not(IsEmpty()), Not(testing::ContainsRegex("[A-Za-z_*]")));
+  // The object particle follows the good's last sound.
+  const std::map<std::string, std::string> object{
+      {"Bread", "빵을"}, {"Jam", "잼을"}, {"Potato", "감자를"}, {"Apple Pie", "사과 파이를"}};
   for (const std::string& good : Game_script::LoadedInfo().UnlockedConsumables) {
     for (const std::string& consumer : Regency().GetConsumersList(good)) {
       TapSlots({good});
       EXPECT_THAT(Regency().ConsumptionText->text, isKorean);
       TapSlots({consumer});
       EXPECT_THAT(Message(), isKorean);
+      if (!RegencyMenu_script::Refuses(consumer, good) && object.contains(good)) {
+        EXPECT_THAT(Message(), testing::HasSubstr(object.at(good)));
+      }
       TapSlots({RegencyMenu_script::Refuses(consumer, good) ? "Deselect" : good});
       if (!RegencyMenu_script::Refuses(consumer, good)) {
         EXPECT_THAT(Message(), isKorean);
