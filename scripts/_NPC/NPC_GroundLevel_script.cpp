@@ -90,8 +90,7 @@ void NPC_GroundLevel_script::TakeFirstPlace() {
 
 void NPC_GroundLevel_script::QueueFirstTasks() {
   if (CurrentTile == HomeTile) {
-    ToDoList.InsertAt(0,
-                      StringPositionOnTile == place::kInBuilding ? task::kBeIdleInBuilding : task::kFadeIn);
+    Queue({StringPositionOnTile == place::kInBuilding ? task::kBeIdleInBuilding : task::kFadeIn});
     return;
   }
   Queue({task::kExitBuilding});
