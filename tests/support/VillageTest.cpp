@@ -18,7 +18,7 @@ constexpr int kLargestMap = 21;
 constexpr std::string_view kLand[] = {
     "FFFOMMM.f.f.f..",  //
     "F F M M f f f  ",  //
-    "+++++++++W+++++",  //
+    "+++++++++W+T+++",  //
     "         ~=~=~ ",  //
     "     S...~ ~ M.",  //
     "         ~~~~B ",  //
@@ -27,7 +27,7 @@ constexpr std::string_view kLand[] = {
 const std::map<char, const char*> kGrounds = {
     {'F', ground::kForest}, {'O', ground::kAppleOrchard}, {'M', ground::kMountain}, {'f', ground::kMeadow},
     {'.', ground::kMeadow}, {'+', ground::kRoadJunction}, {'W', ground::kWell},     {'=', ground::kBridge},
-    {'~', ground::kWater},  {'B', ground::kBoat},         {'S', ground::kShepherd}};
+    {'~', ground::kWater},  {'B', ground::kBoat},         {'S', ground::kShepherd}, {'T', ground::kTWell}};
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void VillageTest::LayVillage() {
     for (int x = -7; const char letter : row) {
       if (letter != ' ') Lay(x, y, kGrounds.at(letter));
       if (letter == 'f') At(x, y).TilePlusScript->TurnFarmLand(good::kWheat, At(2, 0).MyInt);
-      if (letter == 'W') At(x, y).SetBuilding(building::kWell);
+      if (letter == 'W' || letter == 'T') At(x, y).SetBuilding(building::kWell);
       if (letter == 'S') Hub::GameScript->SpawnFlockOfSheep(At(x, y).MyInt);
       ++x;
     }

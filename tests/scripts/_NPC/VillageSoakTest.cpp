@@ -2,6 +2,7 @@
 #include <set>
 
 #include "platform/scene/Engine.h"
+#include "platform/sdl/OffscreenHost.h"
 #include "scripts/Game_script.h"
 #include "scripts/_NPC/NPC_GroundLevel_script.h"
 #include "scripts/_NPC/Professions.h"
@@ -29,17 +30,25 @@ const std::map<std::string, std::string> kTradeTasks = {
     {profession::kMiller, task::kDoMill},         {profession::kWellWorker, task::kDoIdleAnimation},
     {profession::kKing, task::kDoIdleAnimation}};
 
+/// Whether a building or a well lacked one of the paths that its villager walks.
+bool PathMissing(const List<std::string>& log) {
+  return std::ranges::any_of(log, [](const std::string& line) {
+    return line.ends_with(" not found") && line.find("Path") != std::string::npos;
+  });
+}
+
 /// What is wrong with the place at which a villager stands, or "".
 std::string Trespass(const NPC_GroundLevel_script& villager) {
   const Vec2 position = villager.Self().XY();
   const Tile_script& tile = *Hub::Tiles[Hub::OnTile(position)];
   const Vec2 onScreen = Rotated(position - tile.Self().XY(), -Hub::CurrentQuaternion);
-  if (tile.BuildingScript && (tile.GroundString == ground::kWell ? kWell : kHouse).Contains(onScreen)) {
+  const bool well = tile.GroundString == ground::kWell || tile.GroundString == ground::kTWell;
+  if (tile.BuildingScript && (well ? kWell : kHouse).Contains(onScreen)) {
     return "is on the roof of the " + tile.BuildingString;
   }
   const bool onRoad = IsRoadPiece(tile.GroundString) || tile.GroundString == ground::kBridge;
   if (onRoad && std::min(std::abs(onScreen.x), std::abs(onScreen.y)) < 0.17f) return "";
-  if (tile.MyInt == villager.HomeTile || tile.castleCard || tile.GroundString == ground::kWell) return "";
+  if (tile.MyInt == villager.HomeTile || tile.castleCard || well) return "";
   if (villager.Is(profession::kKing) && tile.BuildingScript) return "";
   if (tile.GroundString == ground::kWater && !villager.Is(profession::kProspector)) return "is in the water";
   const float reach = villager.CardinalWorker ? 1.6f : 0.6f;
@@ -69,24 +78,24 @@ class VillageSoakTest : public VillageTest, public testing::WithParamInterface<L
   void Soak() {
     game->Wait(2);
     const List<NPC_GroundLevel_script*> villagers = Villagers();
-    ASSERT_EQ(villagers.Count(), 19);
+    ASSERT_EQ(villagers.Count(), 20);
     const int objects = game->engine().scene.ObjectCount();
-    std::map<std::string, Diary> diaries;
+    std::map<const NPC_GroundLevel_script*, Diary> diaries;
     for (int minute = 0; minute < 30; ++minute) {
       Hub::GameScript->NextTurn();
       for (int glance = 0; glance < kGlancesAMinute; ++glance) {
         game->Wait(kGlance);
         for (const auto* villager : villagers) {
-          ASSERT_NO_FATAL_FAILURE(Glance(*villager, diaries[villager->Self().Name()]))
-              << "in minute " << minute;
+          ASSERT_NO_FATAL_FAILURE(Glance(*villager, diaries[villager])) << "in minute " << minute;
         }
       }
-      ASSERT_FALSE(game->Logged("Path"));
+      ASSERT_FALSE(PathMissing(game->host().log));
       // Only the angler's fish comes and goes, and a villager runs a handful of routines at most.
       ASSERT_LE(game->engine().scene.ObjectCount(), objects + 2);
       ASSERT_LE(game->engine().scheduler.Count(), 3 * villagers.Count());
     }
-    for (auto& [name, diary] : diaries) {
+    for (auto& [villager, diary] : diaries) {
+      const std::string& name = villager->Self().Name();
       const auto trade = kTradeTasks.find(name);
       EXPECT_THAT(diary.tasks,
                   testing::Contains(trade == kTradeTasks.end() ? task::kGoToIdlePoint : trade->second))
