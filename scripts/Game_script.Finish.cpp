@@ -83,8 +83,8 @@ void Game_script::StoreResult() {
   level.LoadHighscoreList();
   if (const int place = level.AddToHighscoreList(level.Score); place != -1) {
     Log("new score position = {}", place);
+    level.SaveHighscoreList();
   }
-  level.SaveHighscoreList();
 }
 
 void Game_script::AutoComplete() {

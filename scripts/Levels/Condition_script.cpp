@@ -1,6 +1,8 @@
 // A label that puts a level's special condition into words.
 #include "scripts/Levels/Condition_script.h"
 
+#include <charconv>
+
 namespace hearthmere {
 namespace {
 
@@ -18,8 +20,12 @@ std::string Describe(std::string_view condition) {
   }
   if (condition.starts_with(kPerMinute)) {
     const std::string_view goal = condition.substr(kPerMinute.size());
-    if (const size_t colon = goal.rfind(": "); colon != goal.npos) {
-      return fmt::format("Gain {} {} in one Minute", goal.substr(colon + 2), goal.substr(0, colon));
+    const size_t colon = goal.rfind(": ");
+    int amount = 0;
+    const std::string_view number = colon == goal.npos ? "" : goal.substr(colon + 2);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), amount);
+    if (!number.empty() && error == std::errc() && end == number.data() + number.size()) {
+      return fmt::format("Gain {} {} in one Minute", amount, goal.substr(0, colon));
     }
   }
   return "";

@@ -16,32 +16,41 @@
 namespace hearthmere {
 namespace {
 
-/// A good and the building or shop card that makes it.
+/// A good and the building, or the shop card, that makes it.
 struct Source {
   const char* producer;
   const char* good;
+  /// "Well" and "Mine" name buildings too, but only their cards make goods.
+  bool card = false;
 };
 
 constexpr Source kMaterials[] = {
-    {building::kWoodcutter, good::kWood},  {building::kStonemason, good::kStone},
-    {building::kSawmill, good::kPlanks},   {building::kGatherer, good::kWildberrys},
-    {building::kProspector, good::kGold},  {building::kWheatFarm, good::kWheat},
-    {ground::kShepherd, good::kWool},      {building::kWeaver, good::kCloth},
-    {building::kMill, good::kFlour},       {ground::kWell, good::kWater},
-    {ground::kAppleOrchard, good::kApple}, {building::kChickenFarm, good::kEgg},
-    {ground::kMine, good::kDiamond},       {building::kJeweller, good::kJewellery},
+    {building::kWoodcutter, good::kWood},
+    {building::kStonemason, good::kStone},
+    {building::kSawmill, good::kPlanks},
+    {building::kGatherer, good::kWildberrys},
+    {building::kProspector, good::kGold},
+    {building::kWheatFarm, good::kWheat},
+    {ground::kShepherd, good::kWool, true},
+    {building::kWeaver, good::kCloth},
+    {building::kMill, good::kFlour},
+    {ground::kWell, good::kWater, true},
+    {ground::kAppleOrchard, good::kApple, true},
+    {building::kChickenFarm, good::kEgg},
+    {ground::kMine, good::kDiamond, true},
+    {building::kJeweller, good::kJewellery},
 };
 constexpr Source kConsumables[] = {
     {building::kPotatoFarm, good::kPotato}, {building::kFisherman, good::kFish},
-    {building::kJamKitchen, good::kJam},    {ground::kBoat, good::kLobster},
+    {building::kJamKitchen, good::kJam},    {ground::kBoat, good::kLobster, true},
     {building::kBakery, good::kBread},      {building::kConfectionery, good::kApplePie},
 };
 
 List<std::string> AvailableGoods(const LevelInfo_script& record, std::span<const Source> sources) {
   List<std::string> goods;
-  for (const auto& [producer, good] : sources) {
-    if (record.UnlockedBuildings.Contains(producer) || record.UnlockedShopCards.Contains(producer) ||
-        Global_script::InventoryAndStatistics->GetInventoryCount(good) > 0) {
+  for (const auto& [producer, good, card] : sources) {
+    const List<std::string>& unlocked = card ? record.UnlockedShopCards : record.UnlockedBuildings;
+    if (unlocked.Contains(producer) || Global_script::InventoryAndStatistics->GetInventoryCount(good) > 0) {
       goods.push_back(good);
     }
   }

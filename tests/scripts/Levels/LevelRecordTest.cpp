@@ -123,7 +123,8 @@ TEST_F(LevelRecordTest, TheTargetTypeDecidesWhatCountsAndStockAddsToTheLevelsGoo
   LevelInfo_script& record = *level.LevelInfo;
   record.TargetItem = good::kWool;
   record.StarTarget = {3, 7, 10, 11};
-  record.UnlockedBuildings = {building::kBakery, building::kWoodcutter};
+  // A well makes water only as a card from the shop.
+  record.UnlockedBuildings = {building::kBakery, building::kWoodcutter, building::kWell};
   EnterLevel(1);
   InventoryAndStatistics_script& stock = *Hub::InventoryAndStatistics;
   stock.ClearInventory();
