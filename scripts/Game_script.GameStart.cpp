@@ -61,9 +61,10 @@ void PrepareTargetBar(LevelTarget_script& bar, const LevelInfo_script& info, boo
   bar.SetTarget(info.TargetItem);
   bar.MaxValue = info.StarTarget[2];
   bar.Hide();
+  // The last level's markers go dark first; the starting stock may have reached some of this one's.
+  if (!loaded) bar.RefreshStars(0);
   bar.RefreshInstant();
   bar.PositionStars();
-  if (!loaded) bar.RefreshStars(0);
 }
 
 }  // namespace

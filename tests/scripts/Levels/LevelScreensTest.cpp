@@ -70,6 +70,14 @@ TEST_F(LevelScreensTest, TheBarFollowsAStockUpIntoScepterModeAndDownAgain) {
   ExpectSteps({{6, 0, 0.2f}, {15, 2, 0.7f}, {9, 3, 1}, {15, 3, 0.75f}, {16, 4, 1}, {-46, 1, 0.5f}});
 }
 
+TEST_F(LevelScreensTest, TheBarStartsWithTheStarsThatTheStartingStockReaches) {
+  Launch();
+  UsePlainRules(1).LevelInfo->StartingResources = {good::kPotato, "25"};
+  EnterLevel(1);
+  EXPECT_EQ(LitMarkers(), 2);
+  EXPECT_NEAR(Fill(), 25.0f / 30, 0.001f);
+}
+
 TEST_F(LevelScreensTest, TheBarKeepsTheBestGainAlsoAcrossAResizeAndALoad) {
   Enter(target::kGain, good::kPotato, {.onDisk = true});
   ExpectSteps({{21, 2, 0.7f}, {3, 2, 0.7f}, {45, 3, 0.75f}});
