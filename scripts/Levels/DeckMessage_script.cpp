@@ -39,7 +39,7 @@ void DeckMessage_script::SetFromLoadedLevel() {
   Object& condition = Self().Child("SpecialCondition");
   condition.SetActive(!info.SpecialCondition.empty());
   if (condition.ActiveSelf())
-    condition.Get<Card_script>()->SetGround(info.SpecialCondition.substr(kWithout.size()));
+    condition.Child("Card").Get<Card_script>()->SetGround(info.SpecialCondition.substr(kWithout.size()));
 }
 
 void DeckMessage_script::Clear() {
