@@ -85,7 +85,7 @@ void InfoScroll_script::SetTitle(const std::string& title) {
     return;
   }
   const std::string initial = EncodeUtf8(DecodeUtf8(title).substr(0, 1));
-  TitleText->text = "<color=red><size=72>" + initial + "</size></color>" + title.substr(initial.size());
+  TitleText->text = "<size=72>" + initial + "</size>" + title.substr(initial.size());
 }
 
 void InfoScroll_script::SetBody(const std::string& body) {

@@ -117,6 +117,7 @@ Routine MenuBackgroundAndAnimation_script::ChangeBackgroundCoroutine() {
   incoming->enabled = true;
   incoming->Self().SetLocalZ(kIncomingDepth);
   CurrentBackground = NewBackground;
+  co_await EndOfFrame();
   while (incoming->color.a < 1) {
     incoming->color.a = MoveToward(incoming->color.a, 1.0f, kCrossFadeSpeed * Time::Delta());
     co_await EndOfFrame();

@@ -37,14 +37,18 @@ void ProgressBar_script::Configure(Fields&) {
 void ProgressBar_script::Update() {
   const float width = Self().LocalScale().x;
   const bool isTargetBar = Self().Name() == kTargetBar && MenuScript->LoadedLevel;
-  changing = width != WidthTarget && (isTargetBar || Self().Name() == kAchievementBar);
-  if (!changing) return SetUpdating(false);
+  if (width == WidthTarget || !(isTargetBar || Self().Name() == kAchievementBar)) {
+    changing = false;
+    return SetUpdating(false);
+  }
 
   float speed = kAchievementSpeed;
   if (isTargetBar) speed = Game_script::LoadedInfo().TargetType == target::kGain ? kGainSpeed : kTargetSpeed;
   const float next = MoveToward(width, WidthTarget, speed * Time::Delta());
   CurrentPercent = next / WidthMax;
-  if (!isTargetBar || !SwitchScepterMode()) SetFill(next);
+  if (isTargetBar && SwitchScepterMode()) return;
+  changing = true;
+  SetFill(next);
 }
 
 bool ProgressBar_script::SwitchScepterMode() {

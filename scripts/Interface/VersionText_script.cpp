@@ -22,8 +22,7 @@ void VersionText_script::FadeIn() { StartRoutine("FadeInCoroutine", FadeInCorout
 Routine VersionText_script::FadeInCoroutine() {
   Hide();
   co_await Seconds(1);
-  for (float alpha = 0; alpha < kShownAlpha;) {
-    alpha = MoveToward(alpha, kShownAlpha, Time::Delta());
+  for (float alpha = 0; alpha < kShownAlpha; alpha = MoveToward(alpha, kShownAlpha, Time::Delta())) {
     SetAlpha(alpha);
     co_await EndOfFrame();
   }
