@@ -123,6 +123,7 @@ void Camera_script::ReleaseUIElements() {
 
 void Camera_script::AttachUIElements() {
   for (const char* name : kPieces) Require(name).SetParent(MyGUIlayer);
+  Require("InfoScroll").SetParent(Require("ScrollLayer"));
 }
 
 void Camera_script::PositionUIElements() {

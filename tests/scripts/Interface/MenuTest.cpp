@@ -162,6 +162,23 @@ TEST_F(MenuTest, TheGiftButtonCountsRewardsAndYieldsToTheBonusGift) {
   EXPECT_FALSE(game->CanTap("Gift_Button") || game->CanTap("Gift_Button2"));
 }
 
+TEST_F(MenuTest, AFinishedLevelsNoticeLeavesItsScoreInSightAndItsListLiesOverItsButtons) {
+  const auto area = [](const Object& object) { return object.World().Around(object.Sprite().Extent()); };
+  for (const bool landscape : {false, true}) {
+    SCOPED_TRACE(landscape ? "landscape" : "portrait");
+    Launch({.landscape = landscape});
+    FinishLevel(1);
+    Hub::AchievementManager->UnlockAchievement("Woodcutter");
+    game->Wait(1.5f);
+    const Rect score = area(Require("FinalStarDisplay").Child("Score"));
+    ASSERT_TRUE(Hub::AchievementManager->unlockInProgress);
+    EXPECT_FALSE(area(Require("AchievementInfo").Child("Sheet")).Overlaps(score));
+
+    game->Tap("HighscoreListButtonCurrent");
+    EXPECT_LT(Hub::ScrollsManager->InfoScroll->Self().Z(), Hub::CameraScript->BottomButtons->Z());
+  }
+}
+
 TEST_F(MenuTest, TheNextStageIsRefusedWithoutItsStars) {
   Launch();
   FinishLevel(3);
