@@ -12,6 +12,8 @@ constexpr Vec2 kGlowScale{0.5f, 0.4f};
 constexpr float kGlowDepth = -0.1f;
 /// How much larger than the button the glow's picture is drawn.
 constexpr Vec2 kGlowMargin{0.34f};
+/// How far inside the screen's edge the glow of a screen-sized button stands.
+constexpr Vec2 kGlowInset{0.12f};
 
 /// What the eye takes for the button, which may be less than what takes the pointer.
 Rect FaceOf(const Object& button) {
@@ -19,6 +21,16 @@ Rect FaceOf(const Object& button) {
   const Ref<SpriteView> inner = button.ChildCount() > 0 ? button.Child(0).Get<SpriteView>() : nullptr;
   if (!inner) return button.Box().Extent();
   return (button.World().Inverse() * inner->Self().World()).Around(inner->Extent());
+}
+
+/// The face, cut to the screen so that the glow of a button as large as the screen stays in sight.
+Rect WithinScreen(const Rect& face, const Object& button) {
+  const Vec2 topLeft = Global_script::GlobalTopLeft->XY();
+  const Vec2 bottomRight = Global_script::GlobalBottomRight->XY();
+  const Rect screen =
+      button.World().Inverse().Around({{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}});
+  const Vec2 inset = kGlowMargin * 0.5f + kGlowInset;
+  return {glm::max(face.min, screen.min + inset), glm::min(face.max, screen.max - inset)};
 }
 
 }  // namespace
@@ -88,7 +100,7 @@ Routine Button_script::PublishPress(std::string name) {
 
 void Button_script::Highlight() {
   if (MyGlow) return;
-  const Rect area = FaceOf(Self());
+  const Rect area = WithinScreen(FaceOf(Self()), Self());
   MyGlow = Instantiate(BigButtonGlow, Self().Position(), CurrentQuaternion);
   MyGlow->SetParent(Self());
   MyGlow->SetLocalPosition({area.Centre(), kGlowDepth});

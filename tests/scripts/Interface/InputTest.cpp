@@ -166,6 +166,25 @@ TEST_F(InputTest, TheFirstControllerInputOnlyLightsTheDefaultButton) {
   EXPECT_EQ(Lit(), "Achievements_Button");
 }
 
+TEST_F(InputTest, TheGlowOfAButtonAsLargeAsTheScreenStaysInSight) {
+  for (const bool landscape : {false, true}) {
+    Launch({.landscape = landscape});
+    WakeController();
+    TapAll(*game, {"Campaign_Button", "Level001"});
+    WaitForMenu(*game, "GameStartMenu");
+    const Ref<Object> glow = Require<Button_script>("TapToStart_Button")->MyGlow;
+    ASSERT_TRUE(glow);
+    const Object& frame = glow->Child(0);
+    const Rect seen = frame.World().Around(frame.Sprite().Extent());
+    const Vec2 topLeft = Hub::GlobalTopLeft->XY();
+    const Vec2 bottomRight = Hub::GlobalBottomRight->XY();
+    EXPECT_GT(seen.min.x, topLeft.x) << landscape;
+    EXPECT_LT(seen.max.x, bottomRight.x) << landscape;
+    EXPECT_GT(seen.min.y, bottomRight.y) << landscape;
+    EXPECT_LT(seen.max.y, topLeft.y) << landscape;
+  }
+}
+
 TEST_F(InputTest, AHeldStickRepeatsAndGoesDownRatherThanSideways) {
   Launch();
   WakeController();
