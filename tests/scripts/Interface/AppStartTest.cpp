@@ -38,6 +38,7 @@ TEST_F(AppStartTest, TheIntroKeepsTimeWithItsTune) {
   EXPECT_NEAR(When([] { return Shown("VeshtarogText") && !Shown("CorvanelText"); }) - tune, 2.1f, kTwoFrames);
   EXPECT_NEAR(When([] { return !Shown("VeshtarogText"); }) - tune, 3.9f, kTwoFrames);
   EXPECT_NEAR(When([] { return Shown("MainMenuLogo"); }) - tune, 6.2f, kTwoFrames);
+  EXPECT_NEAR(When([] { return Require("MainMenuLogo").Child(1).Active(); }) - tune, 6.72f, kTwoFrames);
   EXPECT_NEAR(When(MainMenuOpen) - tune, 7.24f, kTwoFrames);
 
   When([] { return !Hub::GameScript->appStarting; });
@@ -55,6 +56,9 @@ TEST_F(AppStartTest, TheIntroIsSkippedOnceAfterASettingAndAlwaysWithoutSound) {
     EXPECT_NEAR(When(MainMenuOpen) - start, seconds, 0.1f) << key;
     EXPECT_THAT(game->Clips(), testing::IsEmpty());
     EXPECT_EQ(Storage().GetInt("skipIntroBoolInt", -1), 0);
+    // Without sound no start has the intro, and a day of play must count all the same.
+    When([] { return !Hub::GameScript->appStarting; });
+    EXPECT_THAT(Hub::AchievementManager->ListOfDates, testing::SizeIs(1)) << key;
   }
 }
 
