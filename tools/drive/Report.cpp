@@ -70,9 +70,10 @@ void PlayThrough(Game& game) try {
                            game.aimless ? "aimless" : "good", error.what());
 }
 
-void PlayOnAllCores(std::span<Game> games) {
+void PlayOnAllCores(std::span<Game> games, unsigned jobs) {
   List<pid_t> workers;
-  while (workers.size() < std::clamp<size_t>(std::thread::hardware_concurrency(), 1, games.size())) {
+  const unsigned cores = jobs ? jobs : std::thread::hardware_concurrency();
+  while (workers.size() < std::clamp<size_t>(cores, 1, games.size())) {
     const pid_t worker = fork();
     if (worker < 0) break;
     if (worker == 0) {
@@ -118,7 +119,7 @@ bool Report(const ReportOptions& options, std::ostream& lines) {
     games[index].seed = options.firstSeed + static_cast<unsigned>(index % gamesPerLevel / 2);
     games[index].aimless = index % 2 == 1;
   }
-  PlayOnAllCores(games);
+  PlayOnAllCores(games, options.jobs);
   for (size_t first = 0; first < games.size(); first += gamesPerLevel) {
     lines << Describe(games.subspan(first, gamesPerLevel), options.scores) << std::endl;
   }

@@ -11,10 +11,12 @@ struct ReportOptions {
   int level = 0;
   /// Adds the scores, seed by seed with -1 for a lost game.
   bool scores = false;
+  /// How many games run at once; 0 for one on each core.
+  unsigned jobs = 0;
 };
 
-/// Plays on all cores, each game on an empty profile, and writes one line of JSON for each level.
-/// Tells whether every game ran without a script error and without a move that could not be made.
+/// Plays on all cores or as many as asked, each game on an empty profile, and writes one line of JSON for
+/// each level. Tells whether every game ran without a script error and without a move that could not be made.
 bool Report(const ReportOptions& options, std::ostream& lines);
 
 }  // namespace hearthmere

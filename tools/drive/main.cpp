@@ -47,7 +47,10 @@ int main(int argc, char** argv) try {
   command.add_option("--level", report.level, "Reports on this level alone")
       ->check(CLI::Range(1, kCampaignLevels))
       ->needs(reporting);
-  command.add_flag("--scores", report.scores, "Adds every game's score  to the report")->needs(reporting);
+  command.add_flag("--scores", report.scores, "Adds every game's score to the report")->needs(reporting);
+  command.add_option("--jobs", report.jobs, "Plays this many games at once; by default one on each core")
+      ->check(CLI::PositiveNumber)
+      ->needs(reporting);
   command.footer(kCommands);
   CLI11_PARSE(command, argc, argv);
   options.width = size[0];
