@@ -162,7 +162,16 @@ class Chooser {
         std::max(0.0f, roads.debt - kTrustInLots * LotsAtHand() - (room - kTurnsToSpare) * kDebtPerTurn);
     const float cramped = std::exp(-roads.spread);
     return kFearOfDebt * overdue * overdue + kFearOfCramp * cramped +
-           kPullOfBonusRoad * Count(roads.bonusDistance) + kFearOfCutOff * Count(roads.cutOff) + Jam(roads);
+           kPullOfBonusRoad * Count(roads.bonusDistance) + kFearOfCutOff * Count(roads.cutOff) + Jam(roads) +
+           (CanRescueRoads() ? 0 : kFearOfBeingBroke);
+  }
+
+  /// Whether some road could be laid at once, whatever the hand: from the treasury or as a free card.
+  bool CanRescueRoads() const {
+    for (const Card road : {kStraightCard, kBendCard, kForkCard, kCrossingCard}) {
+      if (holdings_.freeCards[road] > 0 || holdings_.CanBuy(road)) return true;
+    }
+    return false;
   }
 
   /// The lots that could be laid without a lucky draw.

@@ -54,7 +54,7 @@ inline constexpr float kCostOfEmptyLot = 0.01f;
 inline constexpr float kCostOfIdleCard = 0.01f;
 /// For each tile that lies between the realm and a bonus tile.
 inline constexpr float kPullOfBonus = 0.01f;
-inline constexpr float kPullOfBonusRoad = 0.015f;
+inline constexpr float kPullOfBonusRoad = 0.05f;
 /// A card is traded in when the best move is that much worse than none.
 inline constexpr float kRedrawMargin = 0.002f;
 
@@ -69,5 +69,7 @@ inline constexpr float kFearOfCramp = 0.15f;
 inline constexpr float kFearOfCutOff = 3;
 inline constexpr float kFearOfRescue = 0.05f;
 inline constexpr float kFearOfLosing = 2;
+/// Of being left unable to buy or take a road while the network is open.
+inline constexpr float kFearOfBeingBroke = 0.4f;
 
 }  // namespace hearthmere::planner
