@@ -10,7 +10,7 @@
 namespace platform {
 
 /// Reads each file when it is first asked for and keeps it. It can serve one engine after another.
-class Content : public Assets {
+class Content final : public Assets {
  public:
   explicit Content(std::filesystem::path folder);
 
