@@ -108,6 +108,7 @@ std::vector<Template> Expander::Expand(const Node& entries) {
   std::vector<Node> objects;
   Flatten(entries, objects);
   std::vector<Template> plans;
+  plans.reserve(objects.size());
   for (const Node& object : objects) plans.push_back(ToTemplate(object));
   return plans;
 }
