@@ -40,6 +40,7 @@ class RegencyMenu_script : public RealmMenu_script {
   void ShowBuildingsForSelection();
   /// Releases the consumer's old good first. Silent while a game is being loaded.
   void MakePairing(RegencyMenuEntry_script& Good, RegencyMenuEntry_script& Building);
+  /// Takes the good by value: it may be the text of the very entry that this clears.
   void RemovePairingGood(std::string Good);
   void RemovePairingBuilding(const std::string& Building);
 
