@@ -70,9 +70,9 @@ List<int> ZeroForEachGood() { return List<int>(Global_script::IconsResources.siz
 void ForEachKey(auto& store, const std::string& prefix, auto visit) {
   for (int i = 0; i < Global_script::IconsResources.Count(); ++i) {
     const std::string& name = Global_script::IconsResources[i]->name;
-    visit(name + "CountNow" + prefix, store.InventoryCount[i]);
-    visit(name + "GainThisMinute" + prefix, store.InventoryGainThisTurn[i]);
-    visit("StorageCapacity" + name + prefix, store.StorageCapacity[i]);
+    visit(fmt::format("{}CountNow{}", name, prefix), store.InventoryCount[i]);
+    visit(fmt::format("{}GainThisMinute{}", name, prefix), store.InventoryGainThisTurn[i]);
+    visit(fmt::format("StorageCapacity{}{}", name, prefix), store.StorageCapacity[i]);
     for (int turn = 0; turn < store.TurnsListGain.Count(); ++turn) {
       visit(fmt::format("Minute{}{}GainThatMinute{}", turn, name, prefix), store.TurnsListGain[turn][i]);
       visit(fmt::format("Minute{}{}TotalThatMinute{}", turn, name, prefix), store.TurnsTotal[turn][i]);
