@@ -1,7 +1,6 @@
 #include "tests/support/GameTest.h"
 
-#include "scripts/Game_script.h"
-#include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
+#include "tools/drive/Shortcuts.h"
 
 namespace hearthmere {
 
@@ -16,10 +15,7 @@ void GameTest::Launch(Profile profile) {
   };
   game = std::make_unique<Driver>(DriverOptions{profile.onDisk ? Folder() : "", profile.seed, profile.width,
                                                 profile.height, profile.language, prepare});
-  game->WaitUntil("the main menu", [] {
-    return Global_script::GameScript && !Global_script::GameScript->appStarting &&
-           !Global_script::MenuBackgroundAndAnimation->fading;
-  });
+  AwaitMainMenu(*game);
 }
 
 void GameTest::Quit() {

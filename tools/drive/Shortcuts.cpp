@@ -5,6 +5,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Levels/Campaign_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Levels/MapCreator_script.h"
 #include "tools/drive/Player.h"
 
 namespace hearthmere {
@@ -13,6 +14,8 @@ namespace {
 using Hub = Global_script;
 
 constexpr int kSlotsPerStage = 3;
+
+bool MenuIs(std::string_view name) { return Hub::MenuScript->OpenMenuString == name; }
 
 }  // namespace
 
@@ -24,7 +27,7 @@ void AwaitMainMenu(Driver& driver) {
 
 void EnterLevel(Driver& driver, int number) {
   driver.Tap("Campaign_Button");
-  if (Hub::MenuScript->OpenMenuString == "LoadMenuCampaign") driver.Tap("DiscardQuicksaveButton");
+  if (MenuIs("LoadMenuCampaign")) driver.Tap("DiscardQuicksaveButton");
 
   // As the level's button would, which may lie many stages and stars away.
   const Ref<Level_script> level = Hub::CampaignScript->GetLevelByIdentifiyer(number);
@@ -32,6 +35,17 @@ void EnterLevel(Driver& driver, int number) {
   level->Identifyer = number;
   Hub::MenuScript->LoadedLevel = level;
   level->FadeOutThenStart();
+  PlayAimlessly(driver, 0);
+}
+
+void EnterSandbox(Driver& driver, int map) {
+  Hub::MapCreator->CurrentLevel = map;
+  Hub::MenuScript->sandboxWarningshown = true;
+  driver.Tap("CreateMap_Button");
+  if (MenuIs("LoadMenuSandbox")) driver.Tap("DiscardSandboxButton");
+  driver.WaitUntil("the map selection",
+                   [] { return MenuIs("CreateMapMenu1") && !Hub::MenuBackgroundAndAnimation->fading; });
+  driver.Tap("StartSandboxGameButton");
   PlayAimlessly(driver, 0);
 }
 

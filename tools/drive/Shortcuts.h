@@ -1,4 +1,4 @@
-// Quick ways to where a game begins, for the report and the tests.
+// Quick ways to where a game begins, for the report, the tests and the benchmarks.
 #pragma once
 
 #include "tools/drive/Driver.h"
@@ -11,5 +11,7 @@ inline constexpr int kCampaignLevels = 24;
 void AwaitMainMenu(Driver& driver);
 /// From the main menu into a campaign level, whether or not it is open yet, up to its first move.
 void EnterLevel(Driver& driver, int number);
+/// From the main menu into a sandbox map (0 to 23), up to its first move.
+void EnterSandbox(Driver& driver, int map);
 
 }  // namespace hearthmere
