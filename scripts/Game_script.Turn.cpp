@@ -45,7 +45,6 @@ Routine Game_script::NextTurnCoroutine() {
   CloseTurn();
 }
 
-/// Does at once what the running turn and the card slots have left to do.
 void Game_script::SettleTurn() {
   if (!turnDone) {
     StopRoutine("NextTurnCoroutine");

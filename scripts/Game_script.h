@@ -130,6 +130,8 @@ class Game_script : public Global_script {
   // ---- Turns and the end of a map (Game_script.Turn.cpp, Game_script.Finish.cpp)
 
   void NextTurn();
+  /// Does at once what the running turn and the card slots have left to do.
+  void SettleTurn();
   /// Stops whatever the last game still has under way and opens the turn gate.
   void StopTurns();
   void GameFinished();
@@ -167,7 +169,6 @@ class Game_script : public Global_script {
   bool TutorialIsDue() const;
   void QueueDueTutorial();
   void CloseTurn();
-  void SettleTurn();
   static void RefreshScoreDisplays();
   Routine GameFinishedCoroutine();
   Routine AutoCompleteCoroutine();

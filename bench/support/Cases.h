@@ -1,0 +1,24 @@
+// The measured cases, which bench/main.cpp runs in the order in which they leave the game usable.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+namespace hearthmere {
+
+// bench/platform/scene
+void FrameLogic(benchmark::State& state);
+void SceneLoad(benchmark::State& state);
+// bench/platform/sdl
+void FrameDraw(benchmark::State& state);
+void FrameDrawFloor(benchmark::State& state);
+// bench/platform/store
+void SaveFloor(benchmark::State& state);
+// bench/scripts
+void Turn(benchmark::State& state);
+void SaveFirst(benchmark::State& state);
+void SaveAgain(benchmark::State& state);
+void Load(benchmark::State& state);
+// bench/scripts/_NPC
+void Route(benchmark::State& state);
+
+}  // namespace hearthmere

@@ -1,0 +1,121 @@
+#include "bench/support/PlayedMap.h"
+
+#include <chrono>
+
+#include "platform/scene/Engine.h"
+#include "scripts/Board/Board_script.h"
+#include "scripts/Game_script.h"
+#include "tools/drive/Player.h"
+#include "tools/drive/Shortcuts.h"
+#include "tools/drive/TemporaryFolder.h"
+#include "tools/drive/Watchdog.h"
+#include "tools/drive/planner/PlanningStrategy.h"
+
+namespace hearthmere {
+namespace {
+
+using Hub = Global_script;
+
+/// Enough for the cases that play on, and so few that the board stands as it does at the end.
+constexpr int kFreeTilesLeft = 12;
+constexpr unsigned kSeed = 3;
+/// A minute of the game.
+constexpr size_t kMostFramesOfWork = 1800;
+
+/// Plays as the good player does, but never has the map filled by itself.
+class PlayerWithoutShortcut : public Strategy {
+ public:
+  std::optional<Move> NextMove() override {
+    const std::optional<Move> move = planner_.NextMove();
+    if (move && move->action == Move::kAutoComplete) return std::nullopt;
+    return move;
+  }
+
+ private:
+  PlanningStrategy planner_;
+};
+
+struct Program {
+  TemporaryFolder data;
+  PlayerWithoutShortcut player;
+  std::unique_ptr<Driver> game;
+};
+
+Program& TheProgram() {
+  static Program program;
+  return program;
+}
+
+bool InGame() { return Hub::GameScript && Hub::GameScript->gameInProgress; }
+
+void Start(Program& program) {
+  const auto prepare = [](Store& store) { store.SetInt("skipIntroBoolInt", 1); };
+  program.game = std::make_unique<Driver>(DriverOptions{program.data.Path(), kSeed, 540, 960, "EN", prepare});
+  Driver& game = *program.game;
+  AwaitMainMenu(game);
+  EnterSandbox(game, kMeasuredMap);
+  while (Hub::BoardScript->TurnsLeft() > kFreeTilesLeft) {
+    const int before = Hub::BoardScript->TurnsLeft();
+    Play(game, 1, program.player);
+    if (Hub::BoardScript->TurnsLeft() == before)
+      throw DriveError(fmt::format("the player is stuck with {} tiles free", before));
+  }
+  Hub::GameScript->SaveGame(kSlot);
+}
+
+void ContinueSaved(Driver& game) {
+  game.Tap("CreateMap_Button");
+  game.Tap("LoadSandboxButton");
+  PlayAimlessly(game, 0);
+}
+
+}  // namespace
+
+Driver& PlayedMap() {
+  Program& program = TheProgram();
+  if (!program.game) Start(program);
+  Driver& game = *program.game;
+  if (!InGame()) ContinueSaved(MainMenu());
+  return game;
+}
+
+Driver& MainMenu() {
+  Program& program = TheProgram();
+  if (!program.game) Start(program);
+  Driver& game = *program.game;
+  if (InGame()) {
+    game.Tap("InGameMenu_Button");
+    game.Tap("SaveAndQuit_Button");
+  }
+  game.WaitUntil("the main menu", [&] { return AtMainMenu(game); });
+  return game;
+}
+
+void QuitPlayedMap() { TheProgram().game.reset(); }
+
+const std::filesystem::path& DataFolder() { return TheProgram().data.Path(); }
+
+void PlayOneTurn(Driver& game) {
+  Play(game, 1, TheProgram().player);
+  PlayAimlessly(game, 0);
+}
+
+double WorkOfFramesUntil(Driver& game, std::string_view what, const std::function<bool()>& condition) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> frames;
+  do {
+    if (frames.size() == kMostFramesOfWork)
+      throw DriveError(fmt::format("waited in vain for {}, at {}", what, Whereabouts()));
+    const Clock::time_point start = Clock::now();
+    game.Frames(1);
+    frames.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  } while (!condition());
+  std::vector<double> sorted = frames;
+  std::ranges::nth_element(sorted, sorted.begin() + sorted.size() / 2);
+  const double plain = sorted[sorted.size() / 2];
+  double work = 0;
+  for (const double frame : frames) work += frame - plain;
+  return work;
+}
+
+}  // namespace hearthmere
