@@ -66,16 +66,21 @@ const std::map<std::string_view, std::string> kAchievements{
 
 List<int> ZeroForEachGood() { return List<int>(Global_script::IconsResources.size()); }
 
-/// Visits every number that a saved game holds of the store, with its key.
-void ForEachKey(auto& store, const std::string& prefix, auto visit) {
+std::string TotalKey(int turn, const std::string& good, const std::string& prefix) {
+  return fmt::format("Minute{}{}TotalThatMinute{}", turn, good, prefix);
+}
+
+/// Visits every number that a saved game holds of the store, with its key; of the finished turns, those
+/// from `firstTurn` on.
+void ForEachKey(auto& store, const std::string& prefix, auto visit, int firstTurn = 0) {
   for (int i = 0; i < Global_script::IconsResources.Count(); ++i) {
     const std::string& name = Global_script::IconsResources[i]->name;
     visit(fmt::format("{}CountNow{}", name, prefix), store.InventoryCount[i]);
     visit(fmt::format("{}GainThisMinute{}", name, prefix), store.InventoryGainThisTurn[i]);
     visit(fmt::format("StorageCapacity{}{}", name, prefix), store.StorageCapacity[i]);
-    for (int turn = 0; turn < store.TurnsListGain.Count(); ++turn) {
+    for (int turn = firstTurn; turn < store.TurnsListGain.Count(); ++turn) {
       visit(fmt::format("Minute{}{}GainThatMinute{}", turn, name, prefix), store.TurnsListGain[turn][i]);
-      visit(fmt::format("Minute{}{}TotalThatMinute{}", turn, name, prefix), store.TurnsTotal[turn][i]);
+      visit(TotalKey(turn, name, prefix), store.TurnsTotal[turn][i]);
     }
   }
   visit("woodProducedInt" + prefix, store.woodProduced);
@@ -190,6 +195,7 @@ void InventoryAndStatistics_script::ClearEverything() {
   InventoryCount = StorageCapacity = InventoryGainThisTurn = ZeroForEachGood();
   TurnsListGain.clear();
   TurnsTotal.clear();
+  savedHistory_ = {};
   StorageCapacity[FindIconInt(good::kFaith)] = kFaithCapacity;
 }
 
@@ -229,15 +235,28 @@ void InventoryAndStatistics_script::CheckWoodConsumption() {
   scroll.ShowInTwoSeconds();
 }
 
-void InventoryAndStatistics_script::SaveMyself(const std::string& Prefix) const {
+void InventoryAndStatistics_script::SaveMyself(const std::string& Prefix) {
   Storage().SetInt(Prefix + "MinutesListCount", TurnsListGain.Count());
-  ForEachKey(*this, Prefix, [](const std::string& key, int value) { Storage().SetInt(key, value); });
+  // A long game holds tens of thousands of these numbers, which made every save slow.
+  ForEachKey(
+      *this, Prefix, [](const std::string& key, int value) { Storage().SetInt(key, value); },
+      FirstUnsavedTurn(Prefix));
+  savedHistory_ = {Prefix, TurnsListGain.Count()};
 }
 
 void InventoryAndStatistics_script::LoadMyself() {
   const int turns = std::max(0, Storage().GetInt(LoadPrefix + "MinutesListCount"));
   TurnsListGain = TurnsTotal = List<List<int>>(turns, ZeroForEachGood());
   ForEachKey(*this, LoadPrefix, [](const std::string& key, int& value) { value = Storage().GetInt(key); });
+  savedHistory_ = {LoadPrefix, turns};
+}
+
+/// A finished turn never changes, so what the slot holds of it is still right, unless the store has been
+/// emptied since.
+int InventoryAndStatistics_script::FirstUnsavedTurn(const std::string& prefix) const {
+  const auto& [savedPrefix, turns] = savedHistory_;
+  if (savedPrefix != prefix || turns == 0 || turns > TurnsTotal.Count() || IconsResources.empty()) return 0;
+  return Storage().HasKey(TotalKey(turns - 1, IconsResources.back()->name, prefix)) ? turns : 0;
 }
 
 }  // namespace hearthmere

@@ -39,7 +39,8 @@ class InventoryAndStatistics_script : public Global_script {
   /// Closes the turn's books and hands its points to the panels.
   void CallNextTurn();
 
-  void SaveMyself(const std::string& Prefix) const;
+  /// Writes the books into a slot. The finished turns that the slot holds already are left as they are.
+  void SaveMyself(const std::string& Prefix);
   void LoadMyself();
 
   // One entry for each good, by goods index.
@@ -62,6 +63,13 @@ class InventoryAndStatistics_script : public Global_script {
   void RequestTutorials(const std::string& good, bool logged);
   void Reward(const std::string& good, int amount);
   void CheckWoodConsumption();
+  int FirstUnsavedTurn(const std::string& prefix) const;
+
+  /// The slot that holds the history of this game's finished turns, and up to which turn.
+  struct {
+    std::string prefix;
+    int turns = 0;
+  } savedHistory_;
 };
 
 }  // namespace hearthmere

@@ -101,24 +101,34 @@ TEST_F(GoodsStoreTest, WarnsWhenSawingEatsTheWoodAndNothingElseExplainsIt) {
 }
 
 TEST_F(GoodsStoreTest, TheBooksComeBackFromTheirKeys) {
-  Turn({{"Wood", 4}});
-  Turn({{"Wood", -1}, {"Apple Pie", 2}});
-  Books().AddToInventory("Stone", 5, true);
   const auto contents = [] {
     const auto& books = Books();
     return std::tuple(books.InventoryCount, books.StorageCapacity, books.InventoryGainThisTurn,
                       books.TurnsListGain, books.TurnsTotal);
   };
+  const auto reloaded = [&] {
+    Books().ClearEverything();
+    Hub::LoadPrefix = "Slot";
+    Books().LoadMyself();
+    Hub::LoadPrefix = "";
+    return contents();
+  };
+  Turn({{"Wood", 4}});
+  Books().SaveMyself("Slot");
+  // The second save adds the turn since the first one.
+  Turn({{"Wood", -1}, {"Apple Pie", 2}});
+  Books().AddToInventory("Stone", 5, true);
   const auto saved = contents();
   Books().SaveMyself("Slot");
   EXPECT_EQ(Storage().GetInt("Wood_HolzCountNowSlot"), 3);
   EXPECT_EQ(Storage().GetInt("Minute1Wood_HolzGainThatMinuteSlot"), -1);
+  EXPECT_EQ(reloaded(), saved);
 
-  Books().ClearEverything();
-  Hub::LoadPrefix = "Slot";
-  Books().LoadMyself();
-  Hub::LoadPrefix = "";
-  EXPECT_EQ(contents(), saved);
+  // An emptied store gets the whole history again.
+  Storage().DeleteAll();
+  Books().SaveMyself("Slot");
+  EXPECT_EQ(Storage().GetInt("Minute0Wood_HolzTotalThatMinuteSlot"), 4);
+  EXPECT_EQ(reloaded(), saved);
 }
 
 TEST_F(GoodsStoreTest, ACastlePlateShowsStockGainAndTrend) {
