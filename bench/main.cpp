@@ -1,5 +1,6 @@
-// hearthmere-bench: measures the played game's frames, turns, saves, loads and routes.
+// hearthmere-bench: measures the played game's frames, turns, saves, loads, routes and memory.
 #include "bench/support/Cases.h"
+#include "bench/support/Memory.h"
 #include "bench/support/PlayedMap.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct Case {
   Clock clock = Clock::kProcess;
 };
 
-/// Route comes last, as it covers the board with roads.
+/// Route comes late, as it covers the board with roads, and Memory last, as it plays new games.
 constexpr Case kCases[] = {
     {"Frame/Logic", FrameLogic, 9000},
     {"Frame/Draw", FrameDraw, 0, Clock::kWall},
@@ -36,11 +37,13 @@ constexpr Case kCases[] = {
     {"SceneLoad", SceneLoad, 5, Clock::kOwn},
     {"Load", Load, 5, Clock::kOwn},
     {"Route", Route},
+    {"Memory", Memory, 1},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) try {
+  NoteEmptyWindow();
   for (const Case& entry : kCases) {
     benchmark::internal::Benchmark* bench = benchmark::RegisterBenchmark(entry.name, entry.run);
     bench->Unit(benchmark::kMillisecond);

@@ -5,6 +5,8 @@
 
 namespace hearthmere {
 
+// bench/app
+void Memory(benchmark::State& state);
 // bench/platform/scene
 void FrameLogic(benchmark::State& state);
 void SceneLoad(benchmark::State& state);

@@ -39,6 +39,7 @@ struct Program {
   TemporaryFolder data;
   PlayerWithoutShortcut player;
   std::unique_ptr<Driver> game;
+  bool played = false;
 };
 
 Program& TheProgram() {
@@ -48,11 +49,8 @@ Program& TheProgram() {
 
 bool InGame() { return Hub::GameScript && Hub::GameScript->gameInProgress; }
 
-void Start(Program& program) {
-  const auto prepare = [](Store& store) { store.SetInt("skipIntroBoolInt", 1); };
-  program.game = std::make_unique<Driver>(DriverOptions{program.data.Path(), kSeed, 540, 960, "EN", prepare});
+void PlayTheMap(Program& program) {
   Driver& game = *program.game;
-  AwaitMainMenu(game);
   EnterSandbox(game, kMeasuredMap);
   while (Hub::BoardScript->TurnsLeft() > kFreeTilesLeft) {
     const int before = Hub::BoardScript->TurnsLeft();
@@ -61,6 +59,7 @@ void Start(Program& program) {
       throw DriveError(fmt::format("the player is stuck with {} tiles free", before));
   }
   Hub::GameScript->SaveGame(kSlot);
+  program.played = true;
 }
 
 void ContinueSaved(Driver& game) {
@@ -71,27 +70,46 @@ void ContinueSaved(Driver& game) {
 
 }  // namespace
 
+Driver& Launched() {
+  Program& program = TheProgram();
+  if (!program.game) {
+    const auto prepare = [](Store& store) { store.SetInt("skipIntroBoolInt", 1); };
+    program.game =
+        std::make_unique<Driver>(DriverOptions{program.data.Path(), kSeed, 540, 960, "EN", prepare});
+    AwaitMainMenu(*program.game);
+  }
+  return *program.game;
+}
+
 Driver& PlayedMap() {
   Program& program = TheProgram();
-  if (!program.game) Start(program);
-  Driver& game = *program.game;
-  if (!InGame()) ContinueSaved(MainMenu());
+  Driver& game = Launched();
+  if (!program.played) {
+    LeaveForMainMenu(game);
+    PlayTheMap(program);
+  } else if (!InGame()) {
+    ContinueSaved(MainMenu());
+  }
   return game;
 }
 
 Driver& MainMenu() {
-  Program& program = TheProgram();
-  if (!program.game) Start(program);
-  Driver& game = *program.game;
-  if (InGame()) {
-    game.Tap("InGameMenu_Button");
-    game.Tap("SaveAndQuit_Button");
-  }
-  game.WaitUntil("the main menu", [&] { return AtMainMenu(game); });
+  if (!TheProgram().played) PlayedMap();
+  Driver& game = Launched();
+  LeaveForMainMenu(game);
   return game;
 }
 
 void QuitPlayedMap() { TheProgram().game.reset(); }
+
+void LeaveForMainMenu(Driver& game) {
+  if (InGame()) {
+    PlayAimlessly(game, 0);
+    game.Tap("InGameMenu_Button");
+    game.Tap("SaveAndQuit_Button");
+  }
+  game.WaitUntil("the main menu", [&] { return AtMainMenu(game); });
+}
 
 const std::filesystem::path& DataFolder() { return TheProgram().data.Path(); }
 

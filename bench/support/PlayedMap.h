@@ -8,11 +8,15 @@ namespace hearthmere {
 /// The largest map, seen whole.
 inline constexpr int kMeasuredMap = 21;
 
+/// The program, started and at its main menu or wherever the last case left it.
+Driver& Launched();
 /// The game in progress, with the board all but full and the villagers at work. It is played at the first
 /// call, and continued from its save when a benchmark has left it.
 Driver& PlayedMap();
 /// Ends the program, which must happen before the process does.
 void QuitPlayedMap();
+/// Leaves the game, saving it, for the main menu.
+void LeaveForMainMenu(Driver& game);
 /// The same program at its main menu, with the played map saved.
 Driver& MainMenu();
 /// The name of the store's file in the data folder.

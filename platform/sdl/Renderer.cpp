@@ -1,6 +1,7 @@
 #include "platform/sdl/Renderer.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -43,6 +44,17 @@ const Picture::Copy& ChooseCopy(const Picture& picture, Vec2 drawnSize, const Af
   return picture.copies.front();
 }
 
+/// From this size on, a buffer has memory of its own, which goes back to the system when it is freed.
+constexpr int kOwnMappingFrom = 128 * 1024;
+
+/// Each atlas page passes through buffers of many megabytes. Once one was freed, glibc served the next ones
+/// from the heap, and the holes that they left there stayed with the process: up to 19 MB of it.
+void KeepLargeBuffersApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
+}
+
 /// The em in quarters of a pixel: in halves while that shows, so that zooming reuses characters.
 std::uint16_t QuantisedSize(float em) {
   const float step = em < kLargestFineEm ? 0.5f : 1;
@@ -55,7 +67,9 @@ Renderer::Renderer(SDL_Window* window, const Atlas& atlas, Fonts& fonts)
     : renderer_(Own(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE), "cannot draw")),
       atlas_(atlas),
       pages_(atlas.pages.size()),
-      glyphs_(renderer_.get(), fonts) {}
+      glyphs_(renderer_.get(), fonts) {
+  KeepLargeBuffersApart();
+}
 
 void Renderer::Build(const Scene& scene, glm::ivec2 screenSize) {
   screen_ = {{0, 0}, screenSize};

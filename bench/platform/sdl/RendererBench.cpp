@@ -1,5 +1,6 @@
 // Drawing the whole played map, against handing its finished vertices to SDL.
 #include "bench/support/Cases.h"
+#include "bench/support/Memory.h"
 #include "bench/support/PlayedMap.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/OffscreenHost.h"
@@ -46,6 +47,7 @@ void FrameDraw(benchmark::State& state) {
     AwaitPixels(renderer);
   }
   CountDrawCalls(state, renderer);
+  state.counters["MiB_above_window"] = ResidentAboveEmptyWindow();
 }
 
 void FrameDrawFloor(benchmark::State& state) {
