@@ -183,6 +183,7 @@ void Scene::Remove(Object& object) {
 }
 
 void Scene::Send(Object& object, std::string_view stepName, void (Component::*step)()) {
+  if (object.Doomed()) return;
   // By index: a step may add components to its own object.
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];

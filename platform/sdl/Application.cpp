@@ -27,8 +27,12 @@ class DesktopHost : public Host {
         content_(content),
         log_(options.data / options.logName),
         renderer_(window.Sdl(), content.atlas(), fonts_) {
+    if (!log_.is_open()) {
+      fmt::print(stderr, "hearthmere: cannot write {}, so the log follows here\n",
+                 (options.data / options.logName).string());
+    }
     renderer_.LoadPages();
-    if (!mixer_.HasDevice()) log_ << "no sound device: playing silently\n";
+    if (!mixer_.HasDevice()) WriteLog("no sound device: playing silently");
   }
 
   glm::ivec2 ScreenSize() override { return window.ScreenSize(); }
@@ -74,7 +78,17 @@ class DesktopHost : public Host {
       WriteLog(fmt::format("cannot open {}: {}", address, SDL_GetError()));
   }
 
-  void WriteLog(std::string_view line) override { log_ << line << std::endl; }
+  void WriteLog(std::string_view line) override {
+    // In a folder that cannot be written, a failed save must still be told somewhere.
+    if (log_.is_open()) {
+      log_ << line << std::endl;
+    } else {
+      fmt::print(stderr, "{}\n", line);
+    }
+  }
+
+  /// Whether the log reaches its file rather than standard error.
+  bool HasLogFile() const { return log_.is_open(); }
 
   Window window;
 
@@ -99,6 +113,13 @@ void RunFrames(Engine& engine, EventPump& events) {
   }
 }
 
+/// Without a runtime folder there is no Wayland display, and looking for one only prints a stray line.
+void SkipFutileDisplayProbes() {
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+}
+
 }  // namespace
 
 std::filesystem::path UserDataFolder(const std::string& name) {
@@ -114,11 +135,12 @@ void RunApplication(const ApplicationOptions& options) {
   Store store(options.data);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SkipFutileDisplayProbes();
   DesktopHost host(options, content);
   store.onFailure = [&](const std::string& reason) { host.WriteLog("could not save: " + reason); };
   if (const std::string& notice = store.OpeningNotice(); !notice.empty()) {
     host.WriteLog(notice);
-    fmt::print(stderr, "{}\n", notice);
+    if (host.HasLogFile()) fmt::print(stderr, "{}\n", notice);
   }
 
   Engine engine(host, content, store, std::random_device()());

@@ -52,7 +52,7 @@ class Store::State {
     try {
       if (folder_ && !touched_.empty()) Write();
     } catch (const std::runtime_error& error) {
-      lastError = error.what();
+      lastError = folder_->File().string() + ": " + error.what();
       return false;
     }
     MarkSaved();

@@ -27,6 +27,7 @@ class StoreFolder {
   bool PrepareWrite();
   /// Writes all changes, or none and throws.
   void Write(std::span<const Change> changes);
+  const std::filesystem::path& File() const { return file_; }
 
  private:
   void Lock();

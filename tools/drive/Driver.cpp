@@ -108,6 +108,7 @@ Driver::Driver(DriverOptions options) : run_(std::make_unique<Run>(options)) {
   host.version = HEARTHMERE_VERSION;
   host.systemLanguage = options.systemLanguage;
   run_->store->onFailure = [&host](const std::string& reason) { host.WriteLog("could not save: " + reason); };
+  if (const std::string& notice = run_->store->OpeningNotice(); !notice.empty()) host.WriteLog(notice);
   if (options.prepare) options.prepare(*run_->store);
   engine().nextScene = "Preload";
   Frames(1);

@@ -1,5 +1,6 @@
 #include "tools/drive/Session.h"
 
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -26,7 +27,10 @@ std::string ReadRest(std::istream& arguments) {
 }  // namespace
 
 Session::Session(DriverOptions options)
-    : options_(std::move(options)), game_(std::make_unique<Driver>(options_)) {}
+    : options_(std::move(options)), game_(std::make_unique<Driver>(options_)) {
+  // Standard output is for the answers alone.
+  if (const std::string& notice = Storage().OpeningNotice(); !notice.empty()) std::cerr << notice << "\n";
+}
 
 bool Session::Run(std::istream& commands, std::ostream& answers) {
   bool allOk = true;

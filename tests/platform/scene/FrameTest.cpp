@@ -43,6 +43,14 @@ struct Probe : Component {
   void OnExit() override { Note("exit"); }
 };
 
+/// Goes at its first press.
+struct FleetingProbe : Probe {
+  void OnPress() override {
+    Note("press");
+    Self().Destroy();
+  }
+};
+
 struct SteppingProbe : Probe {
   void Start() override { Note("start"); }
   void Update() override { Note("update"); }
@@ -77,6 +85,17 @@ TEST_F(FrameTest, APressStaysWithItsObjectWhenThePointerLeaves) {
   engine.input.SetButton(0, false);
   Frames(3);
   EXPECT_THAT(trace, ElementsAre("1 press", "1 drag", "2 exit", "2 drag", "3 release"));
+}
+
+TEST_F(FrameTest, AnObjectThatGoesOnItsPressGetsNoMorePointerCalls) {
+  Object& fleeting = NewObject("Fleeting");
+  fleeting.Add<FleetingProbe>();
+  fleeting.Add<Collider>();
+  engine.input.MovePointer({270, 480});
+  engine.input.SetButton(0, true);
+  engine.input.SetButton(0, false);
+  Frames(2);
+  EXPECT_THAT(trace, ElementsAre("1 press"));
 }
 
 TEST_F(FrameTest, AnInactiveObjectStartsWhenItWakes) {
