@@ -37,6 +37,16 @@ struct Probe : Component {
     Note("never");
   }
 
+  Routine DestroyInTurn(Ref<Object> early, Ref<Object> late) {
+    co_await NextFrame();
+    early->Destroy();
+    co_await EndOfFrame();
+    Note(early ? "early kept" : "early gone");
+    late->Destroy();
+    co_await NextFrame();
+    Note(late ? "late kept" : "late gone");
+  }
+
   void OnPress() override { Note("press"); }
   void OnDrag() override { Note("drag"); }
   void OnRelease() override { Note("release"); }
@@ -75,6 +85,12 @@ TEST_F(FrameTest, StepsComeInTheirOrder) {
   Frames(2);
   EXPECT_THAT(trace, ElementsAre("1 press", "1 drag", "1 start", "1 update", "1 frame", "1 end A", "1 end B",
                                  "2 release", "2 update", "2 end A"));
+}
+
+TEST_F(FrameTest, DestroyedObjectsGoBeforeTheEndOfTheFrameAndAgainAfterIt) {
+  probe.StartRoutine("", probe.DestroyInTurn(NewObject("Early"), NewObject("Late")));
+  Frames(2);
+  EXPECT_THAT(trace, ElementsAre("1 early gone", "2 late gone"));
 }
 
 TEST_F(FrameTest, APressStaysWithItsObjectWhenThePointerLeaves) {
