@@ -6,6 +6,7 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Interface/VersionText_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
@@ -30,6 +31,8 @@ constexpr float kSecondPageEnds = 3.9f;
 constexpr float kFirstBeat = 6.2f;
 constexpr float kSecondBeat = 6.72f;
 constexpr float kLastBeat = 7.24f;
+/// Long enough to read two lines twice.
+constexpr float kDamagedStoreSeconds = 6;
 
 /// Tells the time by the tune, or by the frames if none is playing.
 struct SongClock {
@@ -147,6 +150,16 @@ void Game_script::Start() {
   StartRoutine("AppStartCoroutine", AppStartCoroutine());
 }
 
+/// A store that could not be read whole was put aside at launch; the player is told why progress is lost.
+void NoteDamagedStore() {
+  if (Storage().OpeningNotice().empty()) return;
+  Hub::MessageToPlayerSystem->ShowMessageForSeconds(
+      "Your progress was damaged.\nWhat could be read is kept._Dein Fortschritt war beschädigt.\nWas lesbar "
+      "war, bleibt erhalten.",
+      kDamagedStoreSeconds);
+  Storage().DismissOpeningNotice();
+}
+
 Routine Game_script::AppStartCoroutine() {
   Log("appstartcoroutine start");
   // The intro lives by its tune.
@@ -159,6 +172,7 @@ Routine Game_script::AppStartCoroutine() {
   AchievementManager->GameStart();
   Log("started Hearthmere Version {}", App::Version());
   NoteUpdate();
+  NoteDamagedStore();
   appStarting = false;
   Log("appstartcoroutine end");
 }

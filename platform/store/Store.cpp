@@ -127,6 +127,8 @@ Store::~Store() = default;
 
 const std::string& Store::OpeningNotice() const { return state_->opening_notice; }
 
+void Store::DismissOpeningNotice() { state_->opening_notice.clear(); }
+
 int Store::GetInt(std::string_view key, int fallback) const {
   return ValueOr<int>(state_->Find(key), fallback);
 }

@@ -29,6 +29,8 @@ class Store {
 
   /// A sentence for the log on what went wrong while opening; empty if nothing did.
   const std::string& OpeningNotice() const;
+  /// Marks the notice as told to the player, so that a reloaded scene does not tell it again.
+  void DismissOpeningNotice();
 
   /// The int under `key`, or `fallback` if there is none or a value of another type.
   int GetInt(std::string_view key, int fallback = 0) const;

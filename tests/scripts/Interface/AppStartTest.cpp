@@ -1,15 +1,19 @@
 // From the launch to the main menu.
+#include <fstream>
+
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Situations.h"
 
 namespace hearthmere {
 namespace {
 
 using Hub = Global_script;
 using testing::Contains;
+using testing::Not;
 using testing::StartsWith;
 
 class AppStartTest : public GameTest {
@@ -70,6 +74,21 @@ TEST_F(AppStartTest, TheSystemsLanguageHoldsUntilOneIsChosen) {
   }
   Launch({.language = "DE", .prepare = [](Store& store) { store.SetString("MyLanguage", "EN"); }});
   EXPECT_THAT(game->Texts(), Contains("Campaign"));
+}
+
+TEST_F(AppStartTest, ADamagedStoreIsToldOnceAndTheGameGoesOn) {
+  std::filesystem::create_directories(Folder());
+  std::ofstream(Folder() / "hearthmere.db") << "not a store at all";
+  Launch({.onDisk = true});
+  When([] { return !Hub::GameScript->appStarting; });
+  const std::string told = "Your progress was damaged.\nWhat could be read is kept.";
+  EXPECT_THAT(game->Texts(), Contains(told));
+
+  // A new language reloads the scene.
+  TapAll(*game, {"Settings_Button", "ChangeLanguage_Button", "GermanFlag_Button"});
+  When([] { return Hub::MyLanguage == "DE" && !Hub::GameScript->appStarting; });
+  EXPECT_THAT(game->Texts(), Contains("Kampagne"));
+  EXPECT_THAT(game->Texts(), Not(Contains(testing::HasSubstr("beschädigt"))));
 }
 
 }  // namespace
