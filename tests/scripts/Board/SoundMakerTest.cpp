@@ -1,3 +1,6 @@
+#include <fstream>
+#include <regex>
+
 #include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Game_script.h"
 #include "tests/support/GameTest.h"
@@ -26,6 +29,26 @@ TEST_F(SoundMakerTest, PlaysOnlyWhileSoundIsOnAndTheCurtainCutsLongTunesOff) {
   sounds.PlaySoundByString("ChimesA", "C-07");
   EXPECT_FALSE(Plays("Music/jazz long"));
   EXPECT_TRUE(Plays("ChimesA/C-07"));
+}
+
+TEST_F(SoundMakerTest, EverySoundThatTheScriptsNameIsThere) {
+  Launch();
+  const Object& player = Require("SoundMaker");
+  // A folder and a clip, each a literal: ("ChimesA", "C-07") or {"ChimesA", "L-05"}.
+  const std::regex named(R"re([({]\s*"(ClicksStuff|ChimesA|Music)",\s*"([^"]+)")re");
+  int found = 0;
+  for (const auto& file :
+       std::filesystem::recursive_directory_iterator(std::string(HEARTHMERE_SOURCE) + "/scripts")) {
+    if (!file.is_regular_file()) continue;
+    std::ifstream in(file.path());
+    const std::string code{std::istreambuf_iterator<char>(in), {}};
+    for (std::sregex_iterator at(code.begin(), code.end(), named), end; at != end; ++at, ++found) {
+      const std::string folder = (*at)[1], clip = (*at)[2];
+      EXPECT_TRUE(player.Child(folder).FindChild(clip))
+          << folder << "/" << clip << " in " << file.path().filename();
+    }
+  }
+  EXPECT_GT(found, 15);
 }
 
 }  // namespace
