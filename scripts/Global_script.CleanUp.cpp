@@ -88,6 +88,8 @@ void ClearInterface() {
   Hub::DeckMessageScript->Hide();
   Hub::LevelTitleScript->Hide();
   Hub::SplashLogo->SetZ(depth::kHidden);
+  // The start of the next game brings them back once the player may use them.
+  Hub::CameraScript->HideFreeMenuIcons();
   Hub::CameraScript->ShowBottomButtons("Blank", "Blank");
   Hub::CameraScript->CancelScreenShotView();
   Hub::MenuScript->TouchBlocker->SetActive(false);

@@ -36,8 +36,10 @@ void CheckSoundness(const Driver& game) {
       throw DriveError(fmt::format("the stock of {} is {}", Hub::IconsResources[good]->name, stock[good]));
   }
   const bool inGame = Hub::MenuScript->LoadedLevel && Hub::MenuScript->OpenMenuString != "CreateMapMenu1";
-  if (!inGame && (game.CanTap("TreasuryButton") || game.CanTap("InGameMenu_Button")))
-    throw DriveError("a game's buttons are offered without a game");
+  for (const char* button : {"TreasuryButton", "InGameMenu_Button"}) {
+    if (!inGame && game.CanTap(button))
+      throw DriveError(fmt::format("a game's {} is offered without a game, in {}", button, Whereabouts()));
+  }
 }
 
 bool AtMainMenu(const Driver& game) {

@@ -1,4 +1,5 @@
 // The sandbox's map picker, and the games that start from it.
+#include "platform/scene/Engine.h"
 #include "scripts/Economy/Building_script.h"
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
@@ -159,6 +160,19 @@ TEST_F(MapCreatorTest, ASavedGameKeepsItsMapWhenARestartLeadsBackToThePicker) {
   leafOnAfterARestart();
   StartAndTakeStock();
   EXPECT_EQ(savedMap(), 2);
+}
+
+TEST_F(MapCreatorTest, ARestartPressedAsThePauseMenuClosesLeavesThePickerWithoutTheGamesButtons) {
+  Launch();
+  EnterSandbox(1);
+  game->Tap("InGameMenu_Button");
+  // Escape closes the menu and brings the board's buttons back in the frame that takes the press.
+  game->engine().input.PressKey("Escape");
+  TapAll(*game, {"Restart_Button", "ConfirmRestartButton"});
+  WaitForMenu(*game, "GameStartMenu2");
+  game->Tap("BackToMapCreator");
+  EXPECT_FALSE(game->CanTap("InGameMenu_Button"));
+  EXPECT_FALSE(game->CanTap("TreasuryButton"));
 }
 
 TEST_F(MapCreatorTest, EveryMapCanBePlayed) {
