@@ -56,7 +56,7 @@ Routine Menu_script::GoToMainMenuCoroutine() {
   DeckMessageScript->Clear();
   GameScript->StopRoutine("GameStartCoroutine");
   GameScript->StopRoutine("GameStartCoroutine2");
-  MapCreator->StopRoutine("CreateCoroutine");
+  MapCreator->CallOff();
   MenuBackgroundAndAnimation->FadeOutFullScreen();
   co_await Blackness();
 

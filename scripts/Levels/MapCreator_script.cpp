@@ -199,6 +199,12 @@ void MapCreator_script::RandomMap() {
   }
 }
 
+void MapCreator_script::CallOff() {
+  StopSwitching();
+  StopRoutine("CreateCoroutine");
+  switchCompleted = true;
+}
+
 void MapCreator_script::StopSwitching() {
   for (const char* name :
        {"PreviousLevelCoroutine", "NextLevelCoroutine", "SlideInCoroutine", "SlideOutCoroutine"}) {

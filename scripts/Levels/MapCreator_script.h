@@ -34,6 +34,8 @@ class MapCreator_script : public Global_script {
   /// Offers the list of best scores only for a map that has one.
   void UpdateHighscoresButton();
 
+  /// Stops a switch or a build that is under way, as the player leaves the picker.
+  void CallOff();
   /// These do nothing at the end of the list or while a switch is under way.
   void PreviousLevel();
   void NextLevel();

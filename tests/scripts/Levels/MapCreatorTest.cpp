@@ -162,6 +162,26 @@ TEST_F(MapCreatorTest, ASavedGameKeepsItsMapWhenARestartLeadsBackToThePicker) {
   EXPECT_EQ(savedMap(), 2);
 }
 
+TEST_F(MapCreatorTest, LeavingDuringASwitchBuildsNoMapBehindTheMainMenu) {
+  // The slide lasts frames and the fade lasts time, so a long frame lets the clean-up fall anywhere in it.
+  for (int frames = 0; frames <= 6; ++frames) {
+    Launch();
+    OpenPicker(3);
+    Hub::MapCreator->NextLevel();
+    game->Frames(frames);
+    Hub::MenuScript->GoToMainMenu();
+    game->engine().Frame(1);
+    WaitForMenu(*game, "Main Menu");
+    game->Wait(1);
+    EXPECT_THAT(game->Errors(), testing::IsEmpty()) << frames;
+    EXPECT_FALSE(Hub::MenuScript->LoadedLevel) << frames;
+
+    OpenPicker(3);
+    Switch("NextMenu_Button");
+    EXPECT_EQ(Hub::MapCreator->CurrentLevel, 4) << frames;
+  }
+}
+
 TEST_F(MapCreatorTest, ARestartPressedAsThePauseMenuClosesLeavesThePickerWithoutTheGamesButtons) {
   Launch();
   EnterSandbox(1);
