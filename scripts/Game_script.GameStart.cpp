@@ -246,6 +246,9 @@ Routine Game_script::WaitForMouseClick() {
 
 void Game_script::RestartLevel() {
   gameInProgress = false;
+  // A realm menu offers the pause menu while the cards are still being dealt; that start ends here.
+  StopRoutine("GameStartCoroutine");
+  StopRoutine("GameStartCoroutine2");
   StartRoutine("RestartLevelCoroutine", RestartLevelCoroutine());
 }
 

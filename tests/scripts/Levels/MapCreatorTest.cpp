@@ -195,6 +195,22 @@ TEST_F(MapCreatorTest, ARestartPressedAsThePauseMenuClosesLeavesThePickerWithout
   EXPECT_FALSE(game->CanTap("TreasuryButton"));
 }
 
+TEST_F(MapCreatorTest, ARestartDuringTheDealEndsThatStart) {
+  Launch();
+  OpenPicker(3);
+  game->Tap("StartSandboxGameButton");
+  WaitForMenu(*game, "GameStartMenu2");
+  game->Wait(2);
+  game->Tap("TapToStart_Button");
+  ASSERT_TRUE(Hub::gameStart);
+  Hub::GameScript->RestartLevel();
+  WaitForMenu(*game, "GameStartMenu2");
+  game->Wait(5);
+  EXPECT_FALSE(Hub::GameScript->gameInProgress);
+  game->Tap("BackToMapCreator");
+  EXPECT_FALSE(game->CanTap("InGameMenu_Button"));
+}
+
 TEST_F(MapCreatorTest, EveryMapCanBePlayed) {
   for (int map = 0; map <= kLastMap; ++map) {
     Launch();
