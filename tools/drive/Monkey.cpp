@@ -181,6 +181,7 @@ void Monkey::NoteMilestones() {
 void Monkey::FindWayOn() {
   latest_.back() += ", then heads on:";
   game_->Release();
+  for (const char* axis : {"Horizontal", "Vertical"}) game_->engine().input.SetAxis(axis, 0);
   game_->Pause(false);
   for (int steps = 0; !AtMainMenu(*game_) && !AtNextMove(*game_);) {
     if (!Hub::GameScript || !Hub::GameScript->autocompleting) ++steps;
