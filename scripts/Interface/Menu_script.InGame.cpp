@@ -145,6 +145,11 @@ void Build(Menu_script& menu, const std::string& building) {
   menu.UnMarkMarkedObject();
 }
 
+/// Offers the buildings for the snapped lot. Escape may have put the card back in the frame of the press.
+void ChooseBuilding(Menu_script&) {
+  if (Hub::SnappedCard) Hub::GameMarkerScript->GoToBuildingSelect();
+}
+
 struct InGameCommand {
   std::string_view button;
   void (*run)(Menu_script&);
@@ -174,7 +179,7 @@ constexpr InGameCommand kInGameCommands[] = {
     {"Screenshot", [](Menu_script&) { Hub::CameraScript->TakeScreenshot(); }},
     {"Deselector", DeselectAndZoomOut, "archive_1", "ClicksStuff"},
     {"Deselect", [](Menu_script& menu) { menu.UnMarkMarkedObject(); }},
-    {"BuildMenu", [](Menu_script&) { Hub::GameMarkerScript->GoToBuildingSelect(); }},
+    {"BuildMenu", ChooseBuilding},
     {"BackToBuildingSelect", [](Menu_script&) { Hub::GameMarkerScript->BlinkOn(); }},
     {"NextBuilding", [](Menu_script&) { Hub::GameMarkerScript->NextBuilding(); }},
     {"PreviousBuilding", [](Menu_script&) { Hub::GameMarkerScript->PreviousBuilding(); }},

@@ -1,6 +1,8 @@
 // The in-game menu with its questions, and the marker's buttons.
+#include "platform/scene/Engine.h"
 #include "scripts/Board/CardHolderTile_script.h"
 #include "scripts/Board/CardHolder_script.h"
+#include "scripts/Board/GameMarker_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/TileAndCard/Card_script.h"
@@ -64,6 +66,20 @@ TEST_F(InGameCommandsTest, TurningASnappedCardJudgesItAnewAndTheMenuTakesItBack)
   game->Tap("InGameMenu_Button");
   EXPECT_FALSE(Hub::SnappedCard);
   EXPECT_EQ(move.card->Self().Parent()->Name(), "CardHolderA");
+}
+
+TEST_F(InGameCommandsTest, TheBuildMenuPressedAsEscapePutsTheCardBackOpensNothing) {
+  SnapLot();
+  for (Object* button : game->engine().scene.FindAllWithName("BuildMenu")) {
+    if (const std::optional<Vec2> point = game->Reach(*button)) game->PressAt(*point);
+  }
+  game->Release();
+  // The press is handled in the next frame, after Escape has let go of the card.
+  game->engine().input.PressKey("Escape");
+  game->Frames(3);
+  EXPECT_FALSE(Hub::SnappedCard);
+  EXPECT_FALSE(Hub::GameMarkerScript->buildingSelectionShown);
+  EXPECT_THAT(game->Errors(), testing::IsEmpty());
 }
 
 TEST_F(InGameCommandsTest, NothingIsBuiltWhileATurnRuns) {
