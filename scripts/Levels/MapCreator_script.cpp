@@ -62,7 +62,8 @@ void MapCreator_script::Start() {
 }
 
 void MapCreator_script::Update() {
-  if (UIButtonPress.empty()) return;
+  // A press that came just after the start's arrives once the game has begun on the chosen map.
+  if (UIButtonPress.empty() || MenuScript->OpenMenuString != kPickerMenu) return;
   if (UIButtonPress == "RandomizeMapButton") {
     SoundMaker->PlaySoundByString("", "Click");
     RandomMap();

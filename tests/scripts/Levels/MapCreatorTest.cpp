@@ -211,6 +211,22 @@ TEST_F(MapCreatorTest, ARestartDuringTheDealEndsThatStart) {
   EXPECT_FALSE(game->CanTap("InGameMenu_Button"));
 }
 
+TEST_F(MapCreatorTest, APressForThePickerThatArrivesAfterTheStartChangesNothing) {
+  Launch();
+  OpenPicker(3);
+  game->Tap("StartSandboxGameButton");
+  WaitForMenu(*game, "GameStartMenu2");
+  // A tap that came just after the start's is handled once the picker has gone.
+  for (const char* press : {"RandomizeMapButton", "StartSandboxGameButton"}) {
+    Hub::UIButtonPress = press;
+    game->Frames(1);
+    Hub::UIButtonPress.clear();
+  }
+  game->Wait(2);
+  EXPECT_EQ(Hub::MapCreator->CurrentLevel, 3);
+  EXPECT_EQ(Hub::MenuScript->LoadedLevel->LevelInfo, Hub::MapCreator->AllLevels[3]->LevelInfo);
+}
+
 TEST_F(MapCreatorTest, EveryMapCanBePlayed) {
   for (int map = 0; map <= kLastMap; ++map) {
     Launch();
