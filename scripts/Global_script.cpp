@@ -161,6 +161,8 @@ void MeasureScreen() {
 
 void Global_script::Start() {
   if (typeid(*this) != typeid(Global_script)) return;
+  // A press still pending when the last scene was replaced went with it; taken here, it would come again.
+  UIButtonPress.clear();
   UnlockColorAlpha = kUnlockColorAlpha;
   // The menus pick their variant before the camera has started.
   landscape = Screen::Width() > Screen::Height();

@@ -123,6 +123,18 @@ TEST_F(MenuTest, SettingsAreRememberedUntilTheReset) {
               testing::IsSupersetOf({"Castle Rotation: Off", "Big Screen Mode: Off", "Show framerate: Off"}));
 }
 
+TEST_F(MenuTest, APressThatOutlastsItsSceneIsNotTakenAgainByTheNext) {
+  Launch();
+  TapAll(*game, {"Settings_Button", kMoreOptions, "ResetApp_Button"});
+  // Two presses a frame apart: the second is still pending when the first has the scene replaced.
+  Hub::UIButtonPress = "ConfirmReset_Button";
+  game->Frames(1);
+  Hub::UIButtonPress = "ConfirmReset_Button";
+  game->Frames(1);
+  game->WaitUntil("the main menu", [] { return !Hub::GameScript->appStarting; });
+  EXPECT_EQ(Hub::MenuScript->OpenMenuString, "Main Menu");
+}
+
 TEST_F(MenuTest, TheSocialButtonsOpenTheirLinks) {
   Launch();
   TapAll(*game, {"Heart_Button", "09 Close_Button", "Facebook_Button", "Twitter_Button", "Instagram_Button"});
