@@ -87,10 +87,13 @@ void Sheep_script::SetOff(int tile) {
 void Sheep_script::Settle() {
   StopRoutine(kIdleRoutine);
   moving = idleActionInProgress = switchingTiles = false;
-  ResetMyPostion();
+  DefaultSprite->Self().SetLocalPosition(kOnGround);
+  // It jumped with the flock from where it stood, which lies in its quarter only if it had arrived there:
+  // one still on its way, or left behind by the last move, comes down at the nearest point of its quarter.
+  const Vec2 centre = MyMeadow->MyTileScript->Self().XY();
+  const Rect quarter = Quarter();
+  PlaceAt(centre + glm::clamp(Self().XY() - centre, quarter.min, quarter.max));
 }
-
-void Sheep_script::ResetMyPostion() { MyPosition = Vec3(Self().XY(), NewYToZ(Self().XY(), "Worker")); }
 
 void Sheep_script::PlaceAt(Vec2 point) {
   MyPosition = Vec3(point, NewYToZ(point, "Worker"));
@@ -102,9 +105,13 @@ void Sheep_script::ShowGrazing(bool grazing) {
   GrazingSprite->enabled = grazing;
 }
 
-Vec3 Sheep_script::RandomPointInQuarter(int tile) const {
+Rect Sheep_script::Quarter() const {
   const std::size_t index = Self().SiblingIndex();
-  const Rect quarter = index < kQuarters.size() ? kQuarters[index] : Rect{};
+  return index < kQuarters.size() ? kQuarters[index] : Rect{};
+}
+
+Vec3 Sheep_script::RandomPointInQuarter(int tile) const {
+  const Rect quarter = Quarter();
   return Tiles[tile]->Self().Position() +
          Vec3{Random::Float(quarter.min.x, quarter.max.x), Random::Float(quarter.min.y, quarter.max.y), 0};
 }

@@ -14,9 +14,8 @@ class Sheep_script : public Global_script {
 
   /// Trots over to its quarter of that tile.
   void MoveToTile(int DestInt);
-  /// Takes the object's position as its own.
-  void ResetMyPostion();
-  /// Drops whatever it was doing, having been carried along with the flock.
+  /// Drops whatever it was doing, having been carried along with the flock, and stands in its quarter of
+  /// the flock's tile.
   void Settle();
 
   Ref<SpriteView> DefaultSprite, GrazingSprite;
@@ -36,6 +35,8 @@ class Sheep_script : public Global_script {
   void SetOff(int tile);
   void PlaceAt(Vec2 point);
   void ShowGrazing(bool grazing);
+  /// Its part of a tile, around the tile's centre.
+  Rect Quarter() const;
   Vec3 RandomPointInQuarter(int tile) const;
   Routine IdleActionCoroutine();
 };

@@ -62,6 +62,31 @@ TEST_F(LandscapeTest, AFlockGrazesAndWalksOnToTheGreenestFreeMeadow) {
   for (const auto& sheep : flock.MySheep) EXPECT_EQ(Hub::OnTile(sheep->Self().XY()), At(3, 3).MyInt);
 }
 
+TEST_F(LandscapeTest, SheepCaughtOnTheWayByAutoCompleteLandInTheirQuartersOfTheFlocksTile) {
+  Lay(4, 3, ground::kMeadow);
+  Lay(5, 3, ground::kMeadow);
+  FlockOfSheep_script& flock = AddFlock(3, 3);
+  flock.MoveToTile(At(4, 3).MyInt);
+  game->Wait(1);
+  for (const auto& sheep : flock.MySheep) ASSERT_TRUE(sheep->switchingTiles);
+
+  Hub::GameScript->autocompleting = true;
+  flock.MoveToTile(At(5, 3).MyInt);
+  Hub::GameScript->autocompleting = false;
+  const Vec2 centre = At(5, 3).Self().XY();
+  for (const auto& sheep : flock.MySheep) {
+    const std::size_t index = sheep->Self().SiblingIndex();
+    SCOPED_TRACE(fmt::format("sheep {}", index));
+    // Children 0 and 2 keep to the left half of the tile, 0 and 1 to the upper half.
+    const Vec2 inward = (sheep->Self().XY() - centre) * Vec2(index % 2 == 0 ? -1 : 1, index < 2 ? 1 : -1);
+    EXPECT_THAT(inward.x, testing::AllOf(testing::Ge(0.0499f), testing::Le(0.3001f)));
+    EXPECT_THAT(inward.y, testing::AllOf(testing::Ge(0.0499f), testing::Le(0.3001f)));
+  }
+  // Their next wander keeps them there.
+  game->Wait(12);
+  for (const auto& sheep : flock.MySheep) EXPECT_EQ(Hub::OnTile(sheep->Self().XY()), At(5, 3).MyInt);
+}
+
 TEST_F(LandscapeTest, ForagersBringStorageOnceAndNotAgainWithALoad) {
   const int wool = Capacity(good::kWool), lobster = Capacity(good::kLobster);
   AddFlock(3, 3);
