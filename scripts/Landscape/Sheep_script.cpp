@@ -95,6 +95,8 @@ void Sheep_script::Settle() {
   PlaceAt(centre + glm::clamp(Self().XY() - centre, quarter.min, quarter.max));
 }
 
+void Sheep_script::ResetMyPostion() { MyPosition = Vec3(Self().XY(), NewYToZ(Self().XY(), "Worker")); }
+
 void Sheep_script::PlaceAt(Vec2 point) {
   MyPosition = Vec3(point, NewYToZ(point, "Worker"));
   Self().SetPosition(point, BoardGO->Z() + MyPosition.z);
