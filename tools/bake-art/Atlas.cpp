@@ -91,6 +91,15 @@ std::string WritePage(const Page& page, const fs::path& folder) {
   return lines;
 }
 
+/// Pages of earlier bakes that this one no longer has would be installed with the game.
+void RemoveOtherPages(const std::vector<Page>& pages, const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    const bool page = name.starts_with("atlas-") && entry.path().extension() == ".png";
+    if (page && std::ranges::find(pages, name, &Page::FileName) == pages.end()) fs::remove(entry.path());
+  }
+}
+
 }  // namespace
 
 void WriteAtlas(const std::vector<Picture>& pictures, const std::vector<Image>& images,
@@ -104,6 +113,7 @@ void WriteAtlas(const std::vector<Picture>& pictures, const std::vector<Image>& 
   fs::remove(index_file);
   std::vector<std::string> lines(pages.size());
   InParallel(pages.size(), [&](size_t i) { lines[i] = WritePage(pages[i], folder); });
+  RemoveOtherPages(pages, folder);
   std::ofstream index(index_file);
   index << fmt::format("{}", fmt::join(lines, "")) << std::flush;
   if (!index) throw std::runtime_error(index_file.string() + ": cannot be written");

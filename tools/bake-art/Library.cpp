@@ -144,7 +144,7 @@ Picture ReadPicture(const Element& element, const Element& root) {
   const double density = ReadDensity(element, ReadDensity(root, kDefaultDensity));
   const Size size{ToPixels(element, box[2], density), ToPixels(element, box[3], density)};
   return {.id = ReadName(element, "id"),
-          .page = ReadName(root, "data-page"),
+          .page = ReadName(element.Has("data-page") ? element : root, "data-page"),
           .box = box,
           .slice = ReadSlice(element, box[2], box[3]),
           .gutter = ReadGutter(element),
@@ -155,7 +155,8 @@ bool IsPicture(const Element& element) { return element.name == "g" && element.H
 
 void CheckDataAttributes(const Element& element, bool is_root) {
   static const std::set<std::string> kOfRoot{"data-page", "data-density"};
-  static const std::set<std::string> kOfPicture{"data-box", "data-slice", "data-bleed", "data-density"};
+  static const std::set<std::string> kOfPicture{"data-box", "data-slice", "data-bleed", "data-density",
+                                                "data-page"};
   for (const auto& [name, value] : element.attributes) {
     const bool known = is_root ? kOfRoot.contains(name) : IsPicture(element) && kOfPicture.contains(name);
     if (name.starts_with("data-") && !known) element.Fail(name + " has no meaning here");

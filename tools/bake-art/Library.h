@@ -13,7 +13,7 @@ namespace bake {
 /// A group with a data-box: one sprite of the atlas.
 struct Picture {
   std::string id;                 ///< Unique among all files.
-  std::string page;               ///< The atlas page that it belongs on.
+  std::string page;               ///< The atlas page that it belongs on: its file's, unless it names its own.
   std::array<double, 4> box{};    ///< X, y, width and height in SVG units.
   std::array<double, 4> slice{};  ///< The nine-slice borders left, top, right and bottom, or zeros.
   Gutter gutter{};                ///< What surrounds it on the page.
