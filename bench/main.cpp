@@ -44,6 +44,7 @@ constexpr Case kCases[] = {
 
 int main(int argc, char** argv) try {
   NoteEmptyWindow();
+  if (argc == 3 && std::string_view(argv[1]) == kMemoryAlone) return MeasureMemoryAlone(argv[2]);
   for (const Case& entry : kCases) {
     benchmark::internal::Benchmark* bench = benchmark::RegisterBenchmark(entry.name, entry.run);
     bench->Unit(benchmark::kMillisecond);

@@ -3,10 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 namespace hearthmere {
 
 // bench/app
 void Memory(benchmark::State& state);
+/// The argument that makes the program the memory case's own process, followed by the played map's store.
+inline constexpr char kMemoryAlone[] = "--memory-alone";
+/// The memory case's own process: plays its games, prints its figures and tells how it ended.
+int MeasureMemoryAlone(const std::filesystem::path& store);
 // bench/platform/scene
 void FrameLogic(benchmark::State& state);
 void SceneLoad(benchmark::State& state);

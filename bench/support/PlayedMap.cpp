@@ -100,6 +100,13 @@ Driver& MainMenu() {
   return game;
 }
 
+void AdoptPlayedMap(const std::filesystem::path& store) {
+  Program& program = TheProgram();
+  if (program.game) throw std::logic_error("the program has launched already");
+  std::filesystem::copy_file(store, program.data.Path() / kStoreFile);
+  program.played = true;
+}
+
 void QuitPlayedMap() { TheProgram().game.reset(); }
 
 void LeaveForMainMenu(Driver& game) {

@@ -13,6 +13,8 @@ Driver& Launched();
 /// The game in progress, with the board all but full and the villagers at work. It is played at the first
 /// call, and continued from its save when a benchmark has left it.
 Driver& PlayedMap();
+/// Takes the played map from the store of another run, before this one launches.
+void AdoptPlayedMap(const std::filesystem::path& store);
 /// Ends the program, which must happen before the process does.
 void QuitPlayedMap();
 /// Leaves the game, saving it, for the main menu.

@@ -31,7 +31,6 @@ class DesktopHost : public Host {
       fmt::print(stderr, "hearthmere: cannot write {}, so the log follows here\n",
                  (options.data / options.logName).string());
     }
-    renderer_.LoadPages();
     if (!mixer_.HasDevice()) WriteLog("no sound device: playing silently");
   }
 
@@ -42,8 +41,9 @@ class DesktopHost : public Host {
 
   void Draw(const Scene& scene) override {
     if (window.Minimised()) return;
-    window.Show();
+    // The first frame reads the atlas pages that it needs, and the window waits for it.
     renderer_.Build(scene, Engine::Current().ScreenSize());
+    window.Show();
     renderer_.Submit(window.ScreenCorner());
     SDL_RenderPresent(renderer_.Sdl());
   }

@@ -51,6 +51,13 @@ void OffscreenHost::WriteLog(std::string_view line) {
   Remember(log, line);
 }
 
+void OffscreenHost::Draw(const Scene& scene) {
+  if (!drawsEveryFrame) return;
+  renderer().Build(scene, {Screen::Width(), Screen::Height()});
+  renderer().Submit();
+  renderer().AwaitPixels();
+}
+
 void OffscreenHost::Save(const Scene& scene, const std::filesystem::path& file) {
   renderer().Build(scene, {Screen::Width(), Screen::Height()});
   renderer().Save(file);

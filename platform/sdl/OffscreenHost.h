@@ -12,7 +12,8 @@ namespace platform {
 class Fonts;
 class Renderer;
 
-/// Draws only when asked to, with the renderer that players see, and remembers what the game did.
+/// Draws only when asked to, or every frame, with the renderer that players see, and remembers what the game
+/// did.
 class OffscreenHost : public Host {
  public:
   explicit OffscreenHost(const Atlas& atlas);
@@ -28,6 +29,7 @@ class OffscreenHost : public Host {
   std::string SystemLanguage() override { return systemLanguage; }
   void OpenLink(const std::string& address) override { links.push_back(address); }
   void WriteLog(std::string_view line) override;
+  void Draw(const Scene& scene) override;
 
   /// Draws the scene into a PNG file.
   void Save(const Scene& scene, const std::filesystem::path& file);
@@ -39,6 +41,8 @@ class OffscreenHost : public Host {
   /// Where captures go. Without a folder they are dropped.
   std::filesystem::path data;
   std::string version, systemLanguage = "EN";
+  /// Draws each frame as a window would, for measuring what that needs.
+  bool drawsEveryFrame = false;
   /// The latest log lines and clips, and every link.
   List<std::string> log, clips, links;
 

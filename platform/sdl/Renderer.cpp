@@ -9,6 +9,7 @@
 
 #include "platform/scene/SpriteView.h"
 #include "platform/scene/TextMesh.h"
+#include "platform/sdl/PageFile.h"
 
 namespace platform {
 namespace {
@@ -44,11 +45,15 @@ const Picture::Copy& ChooseCopy(const Picture& picture, Vec2 drawnSize, const Af
   return picture.copies.front();
 }
 
+/// A page that no frame has drawn for this many gives its memory back, and is read again when next drawn:
+/// five seconds at 60 frames a second. The achievements' pages are seldom seen.
+constexpr std::uint64_t kFramesBeforeRelease = 300;
+
 /// From this size on, a buffer has memory of its own, which goes back to the system when it is freed.
 constexpr int kOwnMappingFrom = 128 * 1024;
 
-/// Each atlas page passes through buffers of many megabytes. Once one was freed, glibc served the next ones
-/// from the heap, and the holes that they left there stayed with the process: up to 19 MB of it.
+/// The graphics pass large buffers through the heap. Once one was freed, glibc served the next ones from
+/// the heap, and the holes that they left there stayed with the process: up to 19 MB of it.
 void KeepLargeBuffersApart() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
@@ -72,6 +77,7 @@ Renderer::Renderer(SDL_Window* window, const Atlas& atlas, Fonts& fonts)
 }
 
 void Renderer::Build(const Scene& scene, glm::ivec2 screenSize) {
+  ++frame_;
   screen_ = {{0, 0}, screenSize};
   background_ = scene.camera ? ToSdl(scene.camera->background) : kBars;
   Gather(scene);
@@ -82,6 +88,7 @@ void Renderer::Build(const Scene& scene, glm::ivec2 screenSize) {
     glyphs_.Reset(larger);
     AddItems();
   }
+  ReleaseIdlePages();
 }
 
 void Renderer::Gather(const Scene& scene) {
@@ -122,7 +129,8 @@ void Renderer::AddItems() {
 
 void Renderer::AddSprite(const SpriteView& view, const Affine& toScreen) {
   const Picture& picture = *view.sprite->picture;
-  const Page& page = PageAt(picture.page);
+  Page& page = PageAt(picture.page);
+  page.lastDrawn = frame_;
   const Rect extent = view.Extent();
   const bool sliced = view.size != Vec2(0) && picture.sliceMin + picture.sliceMax != Vec2(0);
   const Picture::Copy& copy =
@@ -215,20 +223,26 @@ void Renderer::AddQuad(const Rect& place, const Rect& uv) {
   add(place.max.x, place.max.y, uv.max.x, uv.max.y);
 }
 
-const Renderer::Page& Renderer::PageAt(int index) {
+Renderer::Page& Renderer::PageAt(int index) {
   Page& page = pages_[index];
   if (page.texture) return page;
-  const std::string file = atlas_.pages[index];
-  const Owned<SDL_Surface> pixels = Own(IMG_Load(file.c_str()), "cannot read " + file);
-  page = {Own(SDL_CreateTextureFromSurface(Sdl(), pixels.get()), "cannot use " + file),
-          {pixels->w, pixels->h}};
+  // The pages that went out of view with the last frame make room for it first.
+  for (Page& other : pages_) {
+    if (other.texture && other.lastDrawn + 1 < frame_) other.texture.reset();
+  }
+  page.texture = ReadPage(Sdl(), atlas_.pages[index]);
+  int width = 0, height = 0;
+  SDL_QueryTexture(page.texture.get(), nullptr, nullptr, &width, &height);
+  page.size = {width, height};
   SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
   return page;
 }
 
-void Renderer::LoadPages() {
-  for (int index = 0; index < static_cast<int>(pages_.size()); ++index) PageAt(index);
+void Renderer::ReleaseIdlePages() {
+  for (Page& page : pages_) {
+    if (page.texture && frame_ - page.lastDrawn >= kFramesBeforeRelease) page.texture.reset();
+  }
 }
 
 void Renderer::Submit(glm::ivec2 corner) {
@@ -247,6 +261,12 @@ void Renderer::Submit(glm::ivec2 corner) {
     SDL_RenderGeometry(Sdl(), batch.texture, &vertices_[batch.firstVertex], batch.quads * 4, indexes_.data(),
                        batch.quads * 6);
   }
+}
+
+void Renderer::AwaitPixels() {
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderReadPixels(Sdl(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 void Renderer::Save(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 // Draws a scene: culled, sorted by depth and handed to SDL in few batches.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -18,10 +19,14 @@ class Renderer {
   void Build(const Scene& scene, glm::ivec2 screenSize);
   /// Draws the built frame with its top left corner there, and bars around it.
   void Submit(glm::ivec2 corner = {0, 0});
+  /// Waits until the graphics have drawn what was submitted. A window's present does that; without a window,
+  /// the frames queue up, and their memory with them.
+  void AwaitPixels();
   /// Draws the built frame into a PNG file. Throws if that fails.
   void Save(const std::filesystem::path& file);
-  /// Reads all atlas pages now, instead of each when it is first drawn.
-  void LoadPages();
+  /// Whether the atlas page is in memory. Each is read when it is first drawn, and let go once no frame has
+  /// drawn it for a few seconds.
+  bool Holds(int page) const { return pages_[page].texture != nullptr; }
 
   int DrawCalls() const { return static_cast<int>(batches_.size()); }
   SDL_Renderer* Sdl() const { return renderer_.get(); }
@@ -30,6 +35,8 @@ class Renderer {
   struct Page {
     Owned<SDL_Texture> texture;
     Vec2 size{0};
+    /// The number of the last frame that drew from it.
+    std::uint64_t lastDrawn = 0;
   };
   /// Quads in a row that share a texture.
   struct Batch {
@@ -50,12 +57,15 @@ class Renderer {
   void AddTiled(const Picture& picture, const Rect& extent, const Rect& uv);
   void AddText(const TextMesh& text, const Affine& toScreen, bool rim);
   void AddQuad(const Rect& place, const Rect& uv);
-  const Page& PageAt(int index);
+  Page& PageAt(int index);
+  void ReleaseIdlePages();
 
   Owned<SDL_Renderer> renderer_;
   const Atlas& atlas_;
   std::vector<Page> pages_;
   GlyphCache glyphs_;
+  /// The frames built so far.
+  std::uint64_t frame_ = 0;
 
   Rect screen_;
   SDL_Color background_{};

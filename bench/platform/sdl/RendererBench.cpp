@@ -19,17 +19,9 @@ Renderer& WholeMapInView() {
   if (!Hub::GameScript->mapView) game.Tap("MapView_Button");
   game.WaitUntil("the map view", [] { return Hub::CameraScript->MapViewStatus == "Reached"; });
   Renderer& renderer = game.host().renderer();
-  renderer.LoadPages();
+  // Reads the pages that the frame needs, which the measured frames then find in memory.
   renderer.Build(game.engine().scene, game.engine().ScreenSize());
   return renderer;
-}
-
-/// Reading a pixel back waits until the graphics have drawn the frame.
-void AwaitPixels(Renderer& renderer) {
-  Uint32 pixel = 0;
-  const SDL_Rect corner{0, 0, 1, 1};
-  SDL_RenderReadPixels(renderer.Sdl(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-  benchmark::DoNotOptimize(pixel);
 }
 
 void CountDrawCalls(benchmark::State& state, const Renderer& renderer) {
@@ -44,7 +36,7 @@ void FrameDraw(benchmark::State& state) {
   for (auto _ : state) {
     renderer.Build(engine.scene, engine.ScreenSize());
     renderer.Submit();
-    AwaitPixels(renderer);
+    renderer.AwaitPixels();
   }
   CountDrawCalls(state, renderer);
   state.counters["MiB_above_window"] = ResidentAboveEmptyWindow();
@@ -54,7 +46,7 @@ void FrameDrawFloor(benchmark::State& state) {
   Renderer& renderer = WholeMapInView();
   for (auto _ : state) {
     renderer.Submit();
-    AwaitPixels(renderer);
+    renderer.AwaitPixels();
   }
   CountDrawCalls(state, renderer);
 }

@@ -1,6 +1,7 @@
 // What the real renderer puts on the screen.
 #include <SDL_image.h>
 
+#include "platform/sdl/Renderer.h"
 #include "platform/sdl/Sdl.h"
 #include "tests/support/EngineTest.h"
 
@@ -16,6 +17,13 @@ class RendererTest : public EngineTest {
     view.color = color;
     return view;
   }
+
+  /// Frames that are worked out but not drawn.
+  void Build(int frames) {
+    while (frames-- > 0) host.renderer().Build(engine.scene, host.ScreenSize());
+  }
+
+  bool Holds(const SpriteView& view) { return host.renderer().Holds(view.sprite->picture->page); }
 
   /// The screen's pixels as 0xRRGGBB, row by row.
   List<Uint32> Draw() {
@@ -66,6 +74,33 @@ TEST_F(RendererTest, TextSurvivesAFullGlyphCache) {
   for (text.fontSize = 200; text.fontSize < 208; ++text.fontSize) Draw();
   text.fontSize = 90;
   EXPECT_TRUE(Draw() == first);
+}
+
+// The badges of the achievements' first and last pages lie on atlas pages of their own.
+TEST_F(RendererTest, APageLongOutOfViewLeavesMemoryAndIsReadAgainWhenDrawn) {
+  SpriteView& badge = Put("achievement-woodcutter", {0, 0, 0});
+  const List<Uint32> shown = Draw();
+  badge.enabled = false;
+  Build(10);
+  EXPECT_TRUE(Holds(badge)) << "a page seen a moment ago stays";
+  Build(600);
+  EXPECT_FALSE(Holds(badge));
+  badge.enabled = true;
+  EXPECT_TRUE(Draw() == shown);
+}
+
+TEST_F(RendererTest, APageComingInTakesThePlaceOfThoseThatWentOutOfView) {
+  SpriteView& first = Put("achievement-woodcutter", {0, 0, 0});
+  SpriteView& kept = Put("white", {2, 0, 0});
+  Draw();
+  first.enabled = false;
+  Build(2);
+  EXPECT_TRUE(Holds(first));
+  const SpriteView& last = Put("achievement-bread-total", {0, 0, 0});
+  Draw();
+  EXPECT_FALSE(Holds(first));
+  EXPECT_TRUE(Holds(last));
+  EXPECT_TRUE(Holds(kept));
 }
 
 }  // namespace
