@@ -25,7 +25,8 @@ struct Case {
   Clock clock = Clock::kProcess;
 };
 
-/// Route comes late, as it covers the board with roads, and Memory last, as it plays new games.
+/// Memory takes the played map's save into a process of its own, and Route comes last, as it covers the board
+/// with roads.
 constexpr Case kCases[] = {
     {"Frame/Logic", FrameLogic, 9000},
     {"Frame/Draw", FrameDraw, 0, Clock::kWall},
@@ -36,8 +37,8 @@ constexpr Case kCases[] = {
     {"Save/Again", SaveAgain, 8, Clock::kWall},
     {"SceneLoad", SceneLoad, 5, Clock::kOwn},
     {"Load", Load, 5, Clock::kOwn},
-    {"Route", Route},
     {"Memory", Memory, 1},
+    {"Route", Route},
 };
 
 }  // namespace
