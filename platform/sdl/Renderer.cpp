@@ -46,7 +46,7 @@ const Picture::Copy& ChooseCopy(const Picture& picture, Vec2 drawnSize, const Af
 }
 
 /// A page that no frame has drawn for this many gives its memory back, and is read again when next drawn:
-/// five seconds at 60 frames a second. The achievements' pages are seldom seen.
+/// ten seconds at the game's 30 frames a second. The achievements' pages, for one, are seldom seen.
 constexpr std::uint64_t kFramesBeforeRelease = 300;
 
 /// From this size on, a buffer has memory of its own, which goes back to the system when it is freed.
