@@ -20,6 +20,7 @@ int main(int argc, char** argv) try {
       .assets = platform::Content::Locate(HEARTHMERE_INSTALLED_ASSETS),
       .data = data.empty() ? platform::UserDataFolder("hearthmere") : std::filesystem::path(data),
       .logName = "hearthmere.log",
+      .pagesAtStart = {"interface", "ground", "world"},
   });
 } catch (const std::exception& error) {
   fmt::print(stderr, "hearthmere: {}\n", error.what());

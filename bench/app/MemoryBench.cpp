@@ -32,6 +32,7 @@ constexpr int kTurns = 30;
 constexpr int kLevels = 3;
 /// Each of these games is played once by then, so the caches hold what the rest need.
 constexpr int kGamesFillingCaches = 2 * kLevels;
+constexpr float kSecondsInMapView = 2;
 /// The renderer lets go of a page that 300 frames have not drawn.
 constexpr float kSecondsForIdlePages = 12;
 
@@ -42,11 +43,12 @@ void Note(const char* moment) {
                  PeakAboveEmptyWindow());
 }
 
-/// Everything in view, and drawn as a frame is.
+/// Everything in view for a while, in the frames that the host draws.
 void ViewWholeMap(Driver& game) {
+  if (Hub::GameScript->gameFinished || Hub::GameScript->gameOver) return;
   if (!Hub::GameScript->mapView) game.Tap("MapView_Button");
   game.WaitUntil("the map view", [] { return Hub::CameraScript->MapViewStatus == "Reached"; });
-  game.Shot(DataFolder() / "memory.png");
+  game.Wait(kSecondsInMapView);
 }
 
 /// The memory in use once the pages that the main menu does not draw have been let go.
@@ -64,6 +66,7 @@ std::pair<double, double> MeasureInOwnProcess(const std::filesystem::path& store
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, output[0]);
+  posix_spawn_file_actions_addclose(&actions, output[1]);
   std::string self = "/proc/self/exe", flag(kMemoryAlone), storeFile = store.string();
   char* arguments[] = {self.data(), flag.data(), storeFile.data(), nullptr};
   pid_t child = 0;
@@ -71,11 +74,12 @@ std::pair<double, double> MeasureInOwnProcess(const std::filesystem::path& store
   posix_spawn_file_actions_destroy(&actions);
   close(output[1]);
   FILE* figures = fdopen(output[0], "r");
+  if (!figures) close(output[0]);
   std::pair<double, double> read;
   const bool complete = figures && std::fscanf(figures, "%lf %lf", &read.first, &read.second) == 2;
-  if (figures) std::fclose(figures);
   int status = 1;
   if (spawned) waitpid(child, &status, 0);
+  if (figures) std::fclose(figures);
   if (!spawned || !complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error("the memory case failed in its own process");
   return read;

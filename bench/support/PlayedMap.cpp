@@ -49,6 +49,10 @@ Program& TheProgram() {
 
 bool InGame() { return Hub::GameScript && Hub::GameScript->gameInProgress; }
 
+bool Ended() { return Hub::GameScript && (Hub::GameScript->gameFinished || Hub::GameScript->gameOver); }
+
+constexpr char kWayOut[] = "MainMenu_Button";
+
 void PlayTheMap(Program& program) {
   Driver& game = *program.game;
   EnterSandbox(game, kMeasuredMap);
@@ -110,10 +114,14 @@ void AdoptPlayedMap(const std::filesystem::path& store) {
 void QuitPlayedMap() { TheProgram().game.reset(); }
 
 void LeaveForMainMenu(Driver& game) {
-  if (InGame()) {
-    PlayAimlessly(game, 0);
+  if (InGame() && !Ended()) PlayAimlessly(game, 0);
+  if (InGame() && !Ended()) {
     game.Tap("InGameMenu_Button");
     game.Tap("SaveAndQuit_Button");
+  } else if (Ended() && !AtMainMenu(game)) {
+    // A map that has ended, or a lost game, is left from the menu that it ends with.
+    game.WaitUntil("a way out of the ended game", [&] { return game.CanTap(kWayOut); });
+    game.Tap(kWayOut);
   }
   game.WaitUntil("the main menu", [&] { return AtMainMenu(game); });
 }

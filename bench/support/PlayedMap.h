@@ -17,7 +17,7 @@ Driver& PlayedMap();
 void AdoptPlayedMap(const std::filesystem::path& store);
 /// Ends the program, which must happen before the process does.
 void QuitPlayedMap();
-/// Leaves the game, saving it, for the main menu.
+/// Leaves the game, saving it, for the main menu; a game that has ended, from its last menu.
 void LeaveForMainMenu(Driver& game);
 /// The same program at its main menu, with the played map saved.
 Driver& MainMenu();

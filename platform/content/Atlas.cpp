@@ -35,7 +35,6 @@ Atlas::Atlas(const std::filesystem::path& folder) {
   std::ifstream lines(file);
   if (!lines) throw ContentError(fmt::format("{}: cannot be read", file.string()));
 
-  List<std::string> pageNames;
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     std::istringstream words(line);

@@ -14,6 +14,8 @@ struct Atlas {
   explicit Atlas(const std::filesystem::path& folder);
 
   std::vector<std::filesystem::path> pages;
+  /// The pages' names, in the same order.
+  List<std::string> pageNames;
   std::map<std::string, Picture, std::less<>> pictures;
 };
 

@@ -26,11 +26,12 @@ class DesktopHost : public Host {
         options_(options),
         content_(content),
         log_(options.data / options.logName),
-        renderer_(window.Sdl(), content.atlas(), fonts_) {
+        renderer_(window.Sdl(), content.atlas(), fonts_, [this](std::string_view line) { WriteLog(line); }) {
     if (!log_.is_open()) {
       fmt::print(stderr, "hearthmere: cannot write {}, so the log follows here\n",
                  (options.data / options.logName).string());
     }
+    renderer_.Read(options.pagesAtStart);
     if (!mixer_.HasDevice()) WriteLog("no sound device: playing silently");
   }
 
@@ -41,7 +42,6 @@ class DesktopHost : public Host {
 
   void Draw(const Scene& scene) override {
     if (window.Minimised()) return;
-    // The first frame reads the atlas pages that it needs, and the window waits for it.
     renderer_.Build(scene, Engine::Current().ScreenSize());
     window.Show();
     renderer_.Submit(window.ScreenCorner());

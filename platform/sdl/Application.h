@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +15,9 @@ struct ApplicationOptions {
   /// Where the store, the log and screenshots go.
   std::filesystem::path data;
   std::string logName;
+  /// The atlas pages that the first frames draw, read before the window shows. The others are read when
+  /// first drawn.
+  std::vector<std::string> pagesAtStart;
 };
 
 /// The user's own data folder for a program of that name.

@@ -15,10 +15,10 @@ void Remember(List<std::string>& lines, std::string_view line) {
 }  // namespace
 
 struct OffscreenHost::Display {
-  Display(glm::ivec2 size, const Atlas& atlas, platform::Fonts& fonts)
+  Display(glm::ivec2 size, const Atlas& atlas, platform::Fonts& fonts, Renderer::Log log)
       : window(Own(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN),
                    "cannot draw without a display")),
-        renderer(window.get(), atlas, fonts) {}
+        renderer(window.get(), atlas, fonts, std::move(log)) {}
 
   SdlSystem video{SDL_INIT_VIDEO};
   Owned<SDL_Window> window;
@@ -67,7 +67,8 @@ Renderer& OffscreenHost::renderer() {
   if (!display_) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    display_ = std::make_unique<Display>(ScreenSize(), atlas_, *fonts_);
+    display_ = std::make_unique<Display>(ScreenSize(), atlas_, *fonts_,
+                                         [this](std::string_view line) { WriteLog(line); });
   }
   return display_->renderer;
 }

@@ -2,8 +2,12 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -22,18 +26,28 @@ struct Decoder {
   png_structp png = nullptr;
   png_infop info = nullptr;
   int width = 0, height = 0;
+  /// What libpng found wrong.
+  char reason[200] = "not an 8-bit PNG file without interlacing";
 
   Decoder() {
-    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &Fail, &Ignore);
     if (png) info = png_create_info_struct(png);
   }
   ~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
 
+  static void Fail(png_structp png, png_const_charp message) {
+    auto* decoder = static_cast<Decoder*>(png_get_error_ptr(png));
+    std::snprintf(decoder->reason, sizeof decoder->reason, "%s", message);
+    png_longjmp(png, 1);
+  }
+  static void Ignore(png_structp, png_const_charp) {}
+
   /// Reads the header and asks for rows of red, green, blue and alpha bytes.
   bool Begin(std::FILE* file) {
-    if (!info || setjmp(png_jmpbuf(png))) return false;
+    if (!info) return false;
+    if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, file);
     png_read_info(png, info);
     if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
@@ -57,7 +71,10 @@ struct Decoder {
       for (int row = 0; row < count; ++row) rows[row] = band + static_cast<std::ptrdiff_t>(row) * pitch;
       png_read_rows(png, rows, nullptr, static_cast<png_uint_32>(count));
       const SDL_Rect place{0, top, width, count};
-      if (SDL_UpdateTexture(texture, &place, band, pitch) != 0) return false;
+      if (SDL_UpdateTexture(texture, &place, band, pitch) != 0) {
+        std::snprintf(reason, sizeof reason, "%s", SDL_GetError());
+        return false;
+      }
     }
     return true;
   }
@@ -68,13 +85,15 @@ struct Decoder {
 Owned<SDL_Texture> ReadPage(SDL_Renderer* renderer, const std::filesystem::path& file) {
   const std::string failure = "cannot read " + file.string();
   const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
+  if (!stream) throw std::runtime_error(failure);
   Decoder decoder;
-  if (!stream || !decoder.Begin(stream.get())) throw std::runtime_error(failure);
+  if (!decoder.Begin(stream.get())) throw std::runtime_error(failure + ": " + decoder.reason);
   Owned<SDL_Texture> texture = Own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                                      SDL_TEXTUREACCESS_STATIC, decoder.width, decoder.height),
                                    failure);
   std::vector<png_byte> band(static_cast<size_t>(decoder.width) * kBytesAPixel * kRowsABand);
-  if (!decoder.ReadInto(texture.get(), band.data())) throw std::runtime_error(failure);
+  if (!decoder.ReadInto(texture.get(), band.data()))
+    throw std::runtime_error(failure + ": " + decoder.reason);
   return texture;
 }
 

@@ -68,9 +68,10 @@ std::uint16_t QuantisedSize(float em) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, const Atlas& atlas, Fonts& fonts)
+Renderer::Renderer(SDL_Window* window, const Atlas& atlas, Fonts& fonts, Log log)
     : renderer_(Own(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE), "cannot draw")),
       atlas_(atlas),
+      log_(std::move(log)),
       pages_(atlas.pages.size()),
       glyphs_(renderer_.get(), fonts) {
   KeepLargeBuffersApart();
@@ -109,6 +110,12 @@ void Renderer::Gather(const Scene& scene) {
     if (!toScreen.Around(sprite ? sprite->Extent() : text->Layout().extent).Overlaps(screen_)) continue;
     order_.emplace_back(static_cast<float>(-toScreen.depth), static_cast<int>(items_.size()));
     items_.push_back({toScreen, sprite, text});
+    // Marked before any is read, so that reading one lets go of none that this frame draws.
+    if (sprite) {
+      Page& page = pages_[sprite->sprite->picture->page];
+      page.lastDrawn = frame_;
+      page.readAhead = false;
+    }
   }
   std::ranges::sort(order_);
 }
@@ -129,16 +136,16 @@ void Renderer::AddItems() {
 
 void Renderer::AddSprite(const SpriteView& view, const Affine& toScreen) {
   const Picture& picture = *view.sprite->picture;
-  Page& page = PageAt(picture.page);
-  page.lastDrawn = frame_;
+  const Page* page = PageAt(picture.page);
+  if (!page) return;
   const Rect extent = view.Extent();
   const bool sliced = view.size != Vec2(0) && picture.sliceMin + picture.sliceMax != Vec2(0);
   const Picture::Copy& copy =
       ChooseCopy(picture, sliced || view.tiled ? picture.box.Size() : extent.Size(), toScreen);
-  const Rect uv{Vec2(copy.x, copy.y + copy.height) / page.size,
-                Vec2(copy.x + copy.width, copy.y) / page.size};
+  const Rect uv{Vec2(copy.x, copy.y + copy.height) / page->size,
+                Vec2(copy.x + copy.width, copy.y) / page->size};
 
-  brush_ = {page.texture.get(), toScreen, ToSdl(view.color)};
+  brush_ = {page->texture.get(), toScreen, ToSdl(view.color)};
   if (view.tiled) {
     AddTiled(picture, extent, uv);
   } else if (sliced) {
@@ -223,20 +230,37 @@ void Renderer::AddQuad(const Rect& place, const Rect& uv) {
   add(place.max.x, place.max.y, uv.max.x, uv.max.y);
 }
 
-Renderer::Page& Renderer::PageAt(int index) {
+Renderer::Page* Renderer::PageAt(int index) {
   Page& page = pages_[index];
-  if (page.texture) return page;
+  if (page.texture || page.unreadable) return page.texture ? &page : nullptr;
   // The pages that went out of view with the last frame make room for it first.
   for (Page& other : pages_) {
-    if (other.texture && other.lastDrawn + 1 < frame_) other.texture.reset();
+    if (other.texture && !other.readAhead && other.lastDrawn + 1 < frame_) other.texture.reset();
   }
-  page.texture = ReadPage(Sdl(), atlas_.pages[index]);
+  try {
+    page.texture = ReadPage(Sdl(), atlas_.pages[index]);
+  } catch (const std::runtime_error& error) {
+    page.unreadable = true;
+    log_(error.what());
+    return nullptr;
+  }
   int width = 0, height = 0;
   SDL_QueryTexture(page.texture.get(), nullptr, nullptr, &width, &height);
   page.size = {width, height};
   SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
-  return page;
+  return &page;
+}
+
+void Renderer::Read(const std::vector<std::string>& pageNames) {
+  for (const std::string& name : pageNames) {
+    const int index = atlas_.pageNames.IndexOf(name);
+    if (index < 0) throw std::runtime_error("the atlas has no page " + name);
+    if (PageAt(index)) {
+      pages_[index].lastDrawn = frame_;
+      pages_[index].readAhead = true;
+    }
+  }
 }
 
 void Renderer::ReleaseIdlePages() {

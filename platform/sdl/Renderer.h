@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content/Atlas.h"
@@ -13,7 +16,10 @@ namespace platform {
 
 class Renderer {
  public:
-  Renderer(SDL_Window* window, const Atlas& atlas, Fonts& fonts);
+  /// Where the renderer tells of a page that it cannot read.
+  using Log = std::function<void(std::string_view)>;
+
+  Renderer(SDL_Window* window, const Atlas& atlas, Fonts& fonts, Log log);
 
   /// Works out the frame's vertices for a screen of that many pixels.
   void Build(const Scene& scene, glm::ivec2 screenSize);
@@ -24,6 +30,8 @@ class Renderer {
   void AwaitPixels();
   /// Draws the built frame into a PNG file. Throws if that fails.
   void Save(const std::filesystem::path& file);
+  /// Reads these atlas pages now, before a frame needs them.
+  void Read(const std::vector<std::string>& pageNames);
   /// Whether the atlas page is in memory. Each is read when it is first drawn, and let go once no frame has
   /// drawn it for a few seconds.
   bool Holds(int page) const { return pages_[page].texture != nullptr; }
@@ -37,6 +45,10 @@ class Renderer {
     Vec2 size{0};
     /// The number of the last frame that drew from it.
     std::uint64_t lastDrawn = 0;
+    /// Read ahead, and not drawn since: only the wait for disuse lets it go.
+    bool readAhead = false;
+    /// Its file could not be read, which was told once; its pictures are left out.
+    bool unreadable = false;
   };
   /// Quads in a row that share a texture.
   struct Batch {
@@ -57,11 +69,13 @@ class Renderer {
   void AddTiled(const Picture& picture, const Rect& extent, const Rect& uv);
   void AddText(const TextMesh& text, const Affine& toScreen, bool rim);
   void AddQuad(const Rect& place, const Rect& uv);
-  Page& PageAt(int index);
+  /// The page in memory, read if need be; null if it cannot be read.
+  Page* PageAt(int index);
   void ReleaseIdlePages();
 
   Owned<SDL_Renderer> renderer_;
   const Atlas& atlas_;
+  Log log_;
   std::vector<Page> pages_;
   GlyphCache glyphs_;
   /// The frames built so far.

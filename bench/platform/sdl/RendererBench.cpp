@@ -13,11 +13,16 @@ namespace {
 
 using Hub = Global_script;
 
+/// A turn's goods icons rise for 2.4 seconds.
+constexpr float kSecondsForRisingIcons = 3;
+
 /// The played map, zoomed out until all of it is in view, with its frame built once.
 Renderer& WholeMapInView() {
   Driver& game = PlayedMap();
   if (!Hub::GameScript->mapView) game.Tap("MapView_Button");
   game.WaitUntil("the map view", [] { return Hub::CameraScript->MapViewStatus == "Reached"; });
+  // The goods icons of the last turn have risen and gone: the frames are measured between turns.
+  game.Wait(kSecondsForRisingIcons);
   Renderer& renderer = game.host().renderer();
   // Reads the pages that the frame needs, which the measured frames then find in memory.
   renderer.Build(game.engine().scene, game.engine().ScreenSize());

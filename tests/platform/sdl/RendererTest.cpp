@@ -103,5 +103,36 @@ TEST_F(RendererTest, APageComingInTakesThePlaceOfThoseThatWentOutOfView) {
   EXPECT_TRUE(Holds(kept));
 }
 
+/// The baked art with the goods' page cut short, as a damaged install has it.
+class DamagedPageTest : public testing::Test {
+ protected:
+  static std::filesystem::path WithDamagedPage(const std::filesystem::path& assets) {
+    copy(Content::Locate("") / "baked", assets / "baked", std::filesystem::copy_options::recursive);
+    std::filesystem::resize_file(assets / "baked/atlas-goods.png", 100);
+    return assets;
+  }
+
+  hearthmere::TemporaryFolder folder;
+  Content content{WithDamagedPage(folder.Path())};
+  OffscreenHost host{content.atlas()};
+  Store store;
+  Engine engine{host, content, store, 1};
+};
+
+TEST_F(DamagedPageTest, LeavesOutThePicturesOfAPageThatCannotBeReadAndTellsItOnce) {
+  NewObject("Camera").Add<Camera>().Self().SetZ(-100);
+  for (const char* picture : {"good-wood", "white"}) {
+    NewObject("").Add<SpriteView>().sprite = Resources::LoadPicture(picture);
+  }
+  for (int shot = 0; shot < 3; ++shot) host.Save(engine.scene, folder.Path() / "shot.png");
+  EXPECT_EQ(std::ranges::count_if(host.log,
+                                  [](const std::string& line) {
+                                    return line.starts_with("cannot read") &&
+                                           line.find("atlas-goods.png") != line.npos;
+                                  }),
+            1);
+  EXPECT_TRUE(host.renderer().Holds(Resources::LoadPicture("white")->picture->page));
+}
+
 }  // namespace
 }  // namespace platform
