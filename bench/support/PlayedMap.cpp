@@ -52,6 +52,17 @@ bool InGame() { return Hub::GameScript && Hub::GameScript->gameInProgress; }
 bool Ended() { return Hub::GameScript && (Hub::GameScript->gameFinished || Hub::GameScript->gameOver); }
 
 constexpr char kWayOut[] = "MainMenu_Button";
+constexpr int kEscapesToLeave = 20;
+
+/// A map that has ended, or a lost game, is left from the menu that it ends with. Escape closes what
+/// covers that menu, or brings it up.
+void LeaveEndedGame(Driver& game) {
+  for (int escapes = 0; !game.CanTap(kWayOut); ++escapes) {
+    if (escapes == kEscapesToLeave) throw DriveError("found no way out of the ended game");
+    game.Key("Escape");
+  }
+  game.Tap(kWayOut);
+}
 
 void PlayTheMap(Program& program) {
   Driver& game = *program.game;
@@ -119,9 +130,7 @@ void LeaveForMainMenu(Driver& game) {
     game.Tap("InGameMenu_Button");
     game.Tap("SaveAndQuit_Button");
   } else if (Ended() && !AtMainMenu(game)) {
-    // A map that has ended, or a lost game, is left from the menu that it ends with.
-    game.WaitUntil("a way out of the ended game", [&] { return game.CanTap(kWayOut); });
-    game.Tap(kWayOut);
+    LeaveEndedGame(game);
   }
   game.WaitUntil("the main menu", [&] { return AtMainMenu(game); });
 }
