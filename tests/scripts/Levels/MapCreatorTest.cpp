@@ -32,6 +32,14 @@ class MapCreatorTest : public GameTest {
     game->Wait(2);
   }
 
+  /// From launch into the picker's map 3, started and waiting at its start menu.
+  void StartPickedMapUpToItsStartMenu() {
+    Launch();
+    OpenPicker(3);
+    game->Tap("StartSandboxGameButton");
+    WaitForMenu(*game, "GameStartMenu2");
+  }
+
   void Switch(std::string_view button) {
     game->Tap(button);
     game->WaitUntil("the next map", [] { return Hub::MapCreator->switchCompleted; });
@@ -196,10 +204,7 @@ TEST_F(MapCreatorTest, ARestartPressedAsThePauseMenuClosesLeavesThePickerWithout
 }
 
 TEST_F(MapCreatorTest, ARestartDuringTheDealEndsThatStart) {
-  Launch();
-  OpenPicker(3);
-  game->Tap("StartSandboxGameButton");
-  WaitForMenu(*game, "GameStartMenu2");
+  StartPickedMapUpToItsStartMenu();
   game->Wait(2);
   game->Tap("TapToStart_Button");
   ASSERT_TRUE(Hub::gameStart);
@@ -212,10 +217,7 @@ TEST_F(MapCreatorTest, ARestartDuringTheDealEndsThatStart) {
 }
 
 TEST_F(MapCreatorTest, APressForThePickerThatArrivesAfterTheStartChangesNothing) {
-  Launch();
-  OpenPicker(3);
-  game->Tap("StartSandboxGameButton");
-  WaitForMenu(*game, "GameStartMenu2");
+  StartPickedMapUpToItsStartMenu();
   // A tap that came just after the start's is handled once the picker has gone.
   for (const char* press : {"RandomizeMapButton", "StartSandboxGameButton"}) {
     Hub::UIButtonPress = press;
