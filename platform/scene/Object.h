@@ -10,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/List.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Pool.h"
 
 namespace platform {
 
@@ -21,7 +22,7 @@ class TextMesh;
 /// An object has a placement, children and components. Rotations are degrees counter-clockwise.
 /// Depth (z) is added up from parent to child and never scaled; more negative is nearer.
 /// What returns a plain reference throws when there is nothing to return.
-class Object : public Referable {
+class Object : public Referable, public Pooled<Object> {
  public:
   ~Object();
 

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "platform/scene/Assets.h"
+#include "platform/scene/Pool.h"
 
 namespace platform {
 
 /// "Sprite" in scene files, where `picture` is an id from assets/art.
-class SpriteView : public Component {
+class SpriteView : public Component, public Pooled<SpriteView> {
  public:
   SpriteView();
   void Configure(Fields& fields) override;

@@ -5,13 +5,14 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Pool.h"
 #include "platform/scene/TextLayout.h"
 
 namespace platform {
 
 /// "Text" in scene files. The text is UTF-8 with line breaks, tabs and <color>, <i> and <size> tags;
 /// the members of TextStyle are fields of the mesh.
-class TextMesh : public Component, public TextStyle {
+class TextMesh : public Component, public TextStyle, public Pooled<TextMesh> {
  public:
   TextMesh();
   void Configure(Fields& fields) override;
