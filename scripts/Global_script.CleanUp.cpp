@@ -104,6 +104,7 @@ void Global_script::CleanUp() {
   IconReleaser->NextTurnInit();
   FinalStarDisplay->CutShort();
   DestroyGameObjects();
+  ReleaseFreeMemory();
   ResetGameState();
 
   if (MenuScript->LoadedLevel) MenuScript->LoadedLevel->NewestScoreInt = -1;

@@ -1,9 +1,19 @@
 #include "platform/scene/Engine.h"
 
+#include <malloc.h>
+
 namespace platform {
 namespace {
 
 constexpr int kErrorsKept = 1000;
+
+/// The holes that one game's objects leave in the heap are not filled alike by the next game's, and
+/// would add up over many games.
+void ReleaseFreePages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -35,6 +45,7 @@ void Engine::Frame(float seconds) {
   Draw();
   scheduler.ResumeAtEndOfFrame();
   scene.RemoveDoomed();
+  if (std::exchange(releaseFreeMemory, false)) ReleaseFreePages();
 }
 
 void Engine::Pause(bool paused) {

@@ -57,6 +57,8 @@ class Engine {
   List<std::string> captures;
   int targetFrameRate = 60;
   bool quitRequested = false;
+  /// Once the frame's destroyed objects are gone, the heap gives its free pages back to the system.
+  bool releaseFreeMemory = false;
 
  private:
   void ReplaceScene();

@@ -46,6 +46,8 @@ Object& Instantiate(const Template* plan, Vec3 position, float rotation) {
 
 Store& Storage() { return Running().store; }
 
+void ReleaseFreeMemory() { Running().releaseFreeMemory = true; }
+
 void WriteLog(std::string_view line) { Running().host.WriteLog(line); }
 
 const Sprite* Resources::LoadSprite(std::string_view path) { return Only(LoadSprites(path), path); }

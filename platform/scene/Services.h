@@ -29,6 +29,8 @@ Ref<Object> RayCast(Vec2 point, std::string_view layer);
 
 /// The key-value store.
 Store& Storage();
+/// For when a whole game has been let go: at the end of the frame, its memory goes back to the system.
+void ReleaseFreeMemory();
 
 void WriteLog(std::string_view line);
 /// Writes one line to the log; pass a text that is not a literal as Log("{}", text).
