@@ -203,6 +203,8 @@ void Camera_script::ShrinkForSlenderScreens() {
   }
   if (!SlenderLandscape()) return;
   for (const char* menu : kTallMenus) Require(fmt::format("{} (Landscape)", menu)).SetLocalScale(0.65f);
+  // Its rollers would reach the buttons along the bottom, which are larger there for the height.
+  Require("InfoScroll").SetLocalScale(1.08f);
 }
 
 }  // namespace hearthmere

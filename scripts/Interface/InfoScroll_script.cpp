@@ -32,6 +32,8 @@ enum QuestionChild { kRing, kLabel, kFill };
 enum OverlayIcon { kBoat, kCrook, kHammer, kDisabled };
 
 constexpr Vec3 kShownLocalPosition{0, 0, 6};
+/// A little higher, so that the bottom roller clears the row of buttons below.
+constexpr Vec3 kShownInLandscape{0, 0.018f, 6};
 constexpr Vec3 kHiddenPosition{-1000, 0, depth::kHidden};
 constexpr float kCloseButtonBesideQuestionX = 1.06f;
 constexpr float kCloseButtonHiddenX = -500;
@@ -104,7 +106,7 @@ void InfoScroll_script::Close() {
 
 void InfoScroll_script::Show() {
   CardHolderScript->DisableAllQuestionmarks();
-  Self().SetLocalPosition(kShownLocalPosition);
+  Self().SetLocalPosition(landscape ? kShownInLandscape : kShownLocalPosition);
   shown = true;
   if (ENTitle == "Regency Introduction") RegencyMenu->BlinkCrown();
 }
