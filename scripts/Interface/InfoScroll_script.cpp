@@ -106,9 +106,13 @@ void InfoScroll_script::Close() {
 
 void InfoScroll_script::Show() {
   CardHolderScript->DisableAllQuestionmarks();
-  Self().SetLocalPosition(landscape ? kShownInLandscape : kShownLocalPosition);
   shown = true;
+  PlaceOpen();
   if (ENTitle == "Regency Introduction") RegencyMenu->BlinkCrown();
+}
+
+void InfoScroll_script::PlaceOpen() {
+  if (shown) Self().SetLocalPosition(landscape ? kShownInLandscape : kShownLocalPosition);
 }
 
 void InfoScroll_script::ShowInOneSecond() {

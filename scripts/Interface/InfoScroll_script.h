@@ -20,6 +20,8 @@ class InfoScroll_script : public Global_script {
   void Update() override;
 
   void Show();
+  /// Puts an open scroll where it stands in this orientation, as the camera does again after a turn.
+  void PlaceOpen();
   /// A delayed show cannot be cancelled.
   void ShowInOneSecond();
   void ShowInTwoSeconds();
