@@ -9,11 +9,12 @@
 namespace platform {
 
 /// Memory for things of one size, taken from blocks of many. The renderer looks at every sprite and text of
-/// a scene each frame, with the graphics' threads just through the cache: scattered over the heap, each cost
-/// a miss of its own; in a row, the processor reads them ahead.
+/// a scene each frame, right after the graphics' threads have filled the cache with pixels. Scattered over
+/// the heap, each one then costs a wait for memory of its own; in a row, the processor reads them ahead.
 template <std::size_t Size, std::size_t Alignment>
 class Pool {
  public:
+  /// Room for one, the lowest free in a new or emptied pool.
   static void* Take() {
     Pool& pool = Instance();
     if (pool.free_.empty()) pool.AddBlock();
@@ -22,6 +23,7 @@ class Pool {
     ++pool.taken_;
     return place;
   }
+  /// Takes back what `Take` gave.
   static void Give(void* place) {
     Pool& pool = Instance();
     pool.free_.push_back(place);
