@@ -94,6 +94,11 @@ void Camera_script::FindUIElements() {
   BottomButtons = Require("BottomButtons");
   CreateGameHeader = Require("CreateGameHeader");
   AchievementUnlockPosition = Require("AchievementUnlockPosition").Child(0);
+  shrinkable_ = {{MainMenuLogo, MainMenuLogo->LocalScale()}};
+  for (const char* menu : kTallMenus) {
+    Object& landscapeMenu = Require(fmt::format("{} (Landscape)", menu));
+    shrinkable_.emplace_back(landscapeMenu, landscapeMenu.LocalScale());
+  }
 }
 
 void Camera_script::FitGUI() {
@@ -204,8 +209,9 @@ void Camera_script::PositionOverlays() {
 }
 
 void Camera_script::ShrinkForSlenderScreens() {
-  // Set in every layout, since a turn or a resize can make a slender screen a common one again.
+  // Sizes are set in every layout, since a turn or a resize can make a slender screen a common one again.
   Require("InfoScroll").SetLocalScale(InfoScrollScale());
+  for (const auto& [piece, givenScale] : shrinkable_) piece->SetLocalScale(givenScale);
   if (SlenderPortrait()) MainMenuLogo->SetLocalScale(0.8f);
   if (!SlenderLandscape()) return;
   for (const char* menu : kTallMenus) Require(fmt::format("{} (Landscape)", menu)).SetLocalScale(0.65f);
