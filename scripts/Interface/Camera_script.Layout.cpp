@@ -135,7 +135,7 @@ void Camera_script::AttachUIElements() {
   for (const char* name : kPieces) Require(name).SetParent(MyGUIlayer);
   Require("InfoScroll").SetParent(Require("ScrollLayer"));
   // An open scroll has kept its place in the world, which the turn has moved off its place on the screen.
-  Require<InfoScroll_script>("InfoScroll")->PlaceOpen();
+  Require<InfoScroll_script>("InfoScroll")->AfterLayout();
 }
 
 void Camera_script::PositionUIElements() {
@@ -210,7 +210,7 @@ void Camera_script::PositionOverlays() {
 
 void Camera_script::ShrinkForSlenderScreens() {
   // Sizes are set in every layout, since a turn or a resize can make a slender screen a common one again.
-  Require("InfoScroll").SetLocalScale(InfoScrollScale());
+  Require<InfoScroll_script>("InfoScroll")->SetCommonScale(InfoScrollScale());
   for (const auto& [piece, givenScale] : shrinkable_) piece->SetLocalScale(givenScale);
   if (SlenderPortrait()) MainMenuLogo->SetLocalScale(0.8f);
   if (!SlenderLandscape()) return;

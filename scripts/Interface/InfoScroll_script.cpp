@@ -173,6 +173,15 @@ void InfoScroll_script::ToggleScrollMagnify() {
   Self().SetLocalScale(magnify ? DefaultLocalScale * kMagnification : DefaultLocalScale);
 }
 
+void InfoScroll_script::SetCommonScale(float scale) {
+  Self().SetLocalScale(Vec2(magnify ? scale * kMagnification : scale));
+}
+
+void InfoScroll_script::AfterLayout() {
+  PlaceOpen();
+  if (magnify) DefaultLocalScale = Self().LocalScale() / kMagnification;
+}
+
 void InfoScroll_script::ToggleDoNotShowAgain() {
   if (doNotShowAgain) {
     DeselectDoNotShow();

@@ -123,6 +123,12 @@ TEST_F(InfoScrollTest, TheMagnifierEnlargesAndRestoresTheScroll) {
   game->Tap("ScrollMagnify_Button");
   EXPECT_NEAR(Scroll().Self().Scale().x, width * 1.2f, 0.001f);
   EXPECT_THAT(game->Cramped(), IsEmpty());
+  // A new layout keeps it so.
+  for (const Vec2& size : {Vec2(600, 960), Vec2(540, 960)}) {
+    game->Resize(size.x, size.y);
+    game->Frames(2);
+  }
+  EXPECT_NEAR(Scroll().Self().Scale().x, width * 1.2f, 0.001f);
   game->Tap("ScrollMagnify_Button");
   EXPECT_NEAR(Scroll().Self().Scale().x, width, 0.001f);
 }
