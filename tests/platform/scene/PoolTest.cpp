@@ -15,6 +15,7 @@ using TestPool = Pool<kSize, 8>;
 
 std::vector<std::byte*> TakeMany(int count) {
   std::vector<std::byte*> places;
+  places.reserve(count);
   for (int index = 0; index < count; ++index) places.push_back(static_cast<std::byte*>(TestPool::Take()));
   return places;
 }
