@@ -6,7 +6,6 @@
 #include "scripts/Economy/CastleButton_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
 #include "scripts/Economy/Treasury_script.h"
-#include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
@@ -59,10 +58,6 @@ float Aspect() { return static_cast<float>(Screen::Width()) / Screen::Height(); 
 bool SlenderPortrait() { return !Hub::landscape && Aspect() < 0.56f; }
 bool SlenderLandscape() { return Hub::landscape && Aspect() > 1.8f; }
 
-/// The info scroll's size as its scene gives it, and on slender screens. In landscape its rollers would
-/// reach the buttons along the bottom, which are larger there for the height.
-float InfoScrollScale() { return SlenderPortrait() ? 1.2f : SlenderLandscape() ? 1.08f : 1.5f; }
-
 Vec2 Up(float distance) { return Hub::GlobalVectorUp * distance; }
 Vec2 Right(float distance) { return Hub::GlobalVectorRight * distance; }
 
@@ -94,11 +89,6 @@ void Camera_script::FindUIElements() {
   BottomButtons = Require("BottomButtons");
   CreateGameHeader = Require("CreateGameHeader");
   AchievementUnlockPosition = Require("AchievementUnlockPosition").Child(0);
-  shrinkable_ = {{MainMenuLogo, MainMenuLogo->LocalScale()}};
-  for (const char* menu : kTallMenus) {
-    Object& landscapeMenu = Require(fmt::format("{} (Landscape)", menu));
-    shrinkable_.emplace_back(landscapeMenu, landscapeMenu.LocalScale());
-  }
 }
 
 void Camera_script::FitGUI() {
@@ -134,8 +124,6 @@ void Camera_script::ReleaseUIElements() {
 void Camera_script::AttachUIElements() {
   for (const char* name : kPieces) Require(name).SetParent(MyGUIlayer);
   Require("InfoScroll").SetParent(Require("ScrollLayer"));
-  // An open scroll has kept its place in the world, which the turn has moved off its place on the screen.
-  Require<InfoScroll_script>("InfoScroll")->AfterLayout();
 }
 
 void Camera_script::PositionUIElements() {
@@ -209,10 +197,10 @@ void Camera_script::PositionOverlays() {
 }
 
 void Camera_script::ShrinkForSlenderScreens() {
-  // Sizes are set in every layout, since a turn or a resize can make a slender screen a common one again.
-  Require<InfoScroll_script>("InfoScroll")->SetCommonScale(InfoScrollScale());
-  for (const auto& [piece, givenScale] : shrinkable_) piece->SetLocalScale(givenScale);
-  if (SlenderPortrait()) MainMenuLogo->SetLocalScale(0.8f);
+  if (SlenderPortrait()) {
+    MainMenuLogo->SetLocalScale(0.8f);
+    Require("InfoScroll").SetLocalScale(1.2f);
+  }
   if (!SlenderLandscape()) return;
   for (const char* menu : kTallMenus) Require(fmt::format("{} (Landscape)", menu)).SetLocalScale(0.65f);
 }

@@ -224,8 +224,6 @@ class Camera_script : public Global_script {
   /// The interface layer's scale and the screen's shape at the last layout.
   Vec2 laidOutScale_{1};
   float laidOutAspect_ = 1;
-  /// What slender screens shrink, at the size that the scene gives it.
-  std::vector<std::pair<Ref<Object>, Vec2>> shrinkable_;
 };
 
 }  // namespace hearthmere

@@ -32,8 +32,6 @@ enum QuestionChild { kRing, kLabel, kFill };
 enum OverlayIcon { kBoat, kCrook, kHammer, kDisabled };
 
 constexpr Vec3 kShownLocalPosition{0, 0, 6};
-/// A little higher, so that the bottom roller clears the row of buttons below.
-constexpr Vec3 kShownInLandscape{0, 0.018f, 6};
 constexpr Vec3 kHiddenPosition{-1000, 0, depth::kHidden};
 constexpr float kCloseButtonBesideQuestionX = 1.06f;
 constexpr float kCloseButtonHiddenX = -500;
@@ -106,13 +104,9 @@ void InfoScroll_script::Close() {
 
 void InfoScroll_script::Show() {
   CardHolderScript->DisableAllQuestionmarks();
+  Self().SetLocalPosition(kShownLocalPosition);
   shown = true;
-  PlaceOpen();
   if (ENTitle == "Regency Introduction") RegencyMenu->BlinkCrown();
-}
-
-void InfoScroll_script::PlaceOpen() {
-  if (shown) Self().SetLocalPosition(landscape ? kShownInLandscape : kShownLocalPosition);
 }
 
 void InfoScroll_script::ShowInOneSecond() {
@@ -171,15 +165,6 @@ void InfoScroll_script::ToggleScrollMagnify() {
   magnify = !magnify;
   if (magnify) DefaultLocalScale = Self().LocalScale();
   Self().SetLocalScale(magnify ? DefaultLocalScale * kMagnification : DefaultLocalScale);
-}
-
-void InfoScroll_script::SetCommonScale(float scale) {
-  Self().SetLocalScale(Vec2(magnify ? scale * kMagnification : scale));
-}
-
-void InfoScroll_script::AfterLayout() {
-  PlaceOpen();
-  if (magnify) DefaultLocalScale = Self().LocalScale() / kMagnification;
 }
 
 void InfoScroll_script::ToggleDoNotShowAgain() {

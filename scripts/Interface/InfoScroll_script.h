@@ -20,14 +20,6 @@ class InfoScroll_script : public Global_script {
   void Update() override;
 
   void Show();
-  /// Puts an open scroll where it stands in this orientation.
-  void PlaceOpen();
-  /// The size for this screen, which the camera sets with each layout while the scroll is off its layer; a
-  /// magnified scroll stays magnified.
-  void SetCommonScale(float scale);
-  /// Once the layout has put the scroll back on its layer, an open one goes to its place, and a magnified
-  /// one will return to the size for this screen.
-  void AfterLayout();
   /// A delayed show cannot be cancelled.
   void ShowInOneSecond();
   void ShowInTwoSeconds();

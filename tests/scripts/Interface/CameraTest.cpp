@@ -121,33 +121,6 @@ TEST_F(CameraTest, TurningTheScreenInPlaceKeepsTheInterfaceUprightAndAtItsSize) 
   EXPECT_NEAR(button.yAxis.y, 96, 0.1);
 }
 
-TEST_F(CameraTest, WhatASlenderScreenShrinksGrowsBackOnACommonOne) {
-  struct Case {
-    bool landscape;
-    const char* piece;
-    Vec2 common, slender;
-  };
-  for (const auto& [landscape, piece, common, slender] :
-       {Case{false, "MainMenuLogo", {540, 960}, {500, 1100}},
-        Case{true, "CastleMenu (Landscape)", {960, 540}, {1100, 500}}}) {
-    Launch({.landscape = landscape});
-    // Against a button, which keeps its size for the screen.
-    const auto size = [&] {
-      const auto width = [](const char* name) {
-        return glm::length((View().Cam->ToScreen() * Require(name).World()).xAxis);
-      };
-      return width(piece) / width("Campaign_Button");
-    };
-    const double given = size();
-    game->Resize(slender.x, slender.y);
-    game->Frames(2);
-    EXPECT_LT(size(), given * 0.9) << piece;
-    game->Resize(common.x, common.y);
-    game->Frames(2);
-    EXPECT_NEAR(size(), given, given * 1e-3) << piece;
-  }
-}
-
 TEST_F(CameraTest, AVillagerIsFollowedUntilThePlayerCancels) {
   Launch();
   EnterLevel(1);

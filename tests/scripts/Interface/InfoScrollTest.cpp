@@ -1,6 +1,5 @@
 // The info scroll with its queue, its catalogue and the glossary.
 #include "scripts/Game_script.h"
-#include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Glossary_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
@@ -241,35 +240,6 @@ TEST_F(InfoScrollTest, TheGlossaryPagesThroughACategoryAndLeadsBack) {
   game->Key("Escape");
   EXPECT_FALSE(Scroll().shown);
   EXPECT_EQ(Hub::MenuScript->OpenMenuString, "Glossary Menu");
-}
-
-TEST_F(InfoScrollTest, AnOpenScrollStandsAfterATurnOrAResizeAsIfOpenedThere) {
-  const auto onScreen = [] { return Hub::CameraScript->Cam->ToScreen() * Scroll().Self().World(); };
-  const auto expectAsIfOpenedNow = [&](const std::string& screen) {
-    const Affine now = onScreen();
-    Scroll().Show();
-    EXPECT_NEAR(now.origin.x, onScreen().origin.x, 0.1) << screen;
-    EXPECT_NEAR(now.origin.y, onScreen().origin.y, 0.1) << screen;
-    EXPECT_NEAR(now.origin.x, Screen::Width() / 2.0, 0.1) << screen;
-    EXPECT_NEAR(now.xAxis.x, onScreen().xAxis.x, 0.1) << screen;
-  };
-  for (const bool landscape : {false, true}) {
-    Launch({.landscape = landscape});
-    Open("Basics");
-    const float common = onScreen().xAxis.x;
-    landscape ? Hub::CameraScript->ChangeToPortrait() : Hub::CameraScript->ChangeToLandscape();
-    game->Wait(1.5f);
-    ASSERT_TRUE(Scroll().shown);
-    expectAsIfOpenedNow(landscape ? "turned to portrait" : "turned to landscape");
-
-    // A slender screen has a smaller scroll, which grows again on a common one.
-    game->Resize(500, 1100);
-    EXPECT_LT(onScreen().xAxis.x, common);
-    game->Resize(540, 960);
-    game->Frames(1);
-    expectAsIfOpenedNow("a common screen again");
-    EXPECT_NEAR(onScreen().xAxis.x, common, 0.1);
-  }
 }
 
 class EveryScrollTest : public InfoScrollTest,
