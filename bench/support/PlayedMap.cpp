@@ -126,6 +126,7 @@ void QuitPlayedMap() { TheProgram().game.reset(); }
 
 void LeaveForMainMenu(Driver& game) {
   if (InGame() && !Ended()) PlayAimlessly(game, 0);
+  // Waiting out the turn may have ended the game.
   if (InGame() && !Ended()) {
     game.Tap("InGameMenu_Button");
     game.Tap("SaveAndQuit_Button");
