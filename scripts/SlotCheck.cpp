@@ -103,6 +103,7 @@ class SlotCheck {
     Text(TileKey("BonusString", tile), IsBonus);
     Int(TileKey("Tile.RotationInt", tile), 0, kSideCount - 1);
     Int(TileKey("BoatBridge", tile), 0, 1);
+    Int(TileKey("Tile.resting", tile), 0, 1);
     if (kind.starts_with(ground::kField)) Field(prefix_ + std::to_string(tile));
   }
 

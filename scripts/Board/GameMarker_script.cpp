@@ -2,6 +2,7 @@
 
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Board/GameMarkerTile_script.h"
+#include "scripts/Economy/Building_script.h"
 #include "scripts/Economy/InfoPanel_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
@@ -159,8 +160,18 @@ void GameMarker_script::ChooseForTile(Tile_script& tile) {
   }
   const std::string& name = tile.BuildingString;
   const bool canBeDisabled = !name.empty() && name != building::kCastle && name != building::kStorehouse;
-  if (tile.GroundString == ground::kBuildingLot && canBeDisabled) SetSideButton(kRightButton, "Disable", 0);
-  if (tile.MyWorker) SetSideButton(kLeftButton, "MagnifyingGlass", 0);
+  if (tile.GroundString == ground::kBuildingLot && canBeDisabled && tile.BuildingScript) {
+    SetSideButton(kRightButton, "Disable", 0);
+    ShowRestButton(tile);
+  }
+  if (tile.HasFollowable()) SetSideButton(kLeftButton, "MagnifyingGlass", 0);
+}
+
+void GameMarker_script::ShowRestButton(const Tile_script& tile) {
+  GameMarkerTile_script& button = *GMTiles[kRightButton];
+  const Sprite* picture = UIIcon(tile.BuildingScript->resting ? "Wake" : "Disable");
+  button.IconSprite->sprite = picture;
+  button.IconShadow->sprite = picture;
 }
 
 void GameMarker_script::SetSideButton(Button button, const std::string& name, float y) {

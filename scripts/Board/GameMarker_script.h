@@ -6,6 +6,7 @@
 namespace hearthmere {
 
 class GameMarkerTile_script;
+class Tile_script;
 class InfoPanel_script;
 class SinusScaler_script;
 
@@ -28,6 +29,8 @@ class GameMarker_script : public Global_script {
   void ChooseTiles();
   void MainBracketsOn();
   void MainBracketsOff();
+  /// Gives the marked building's rest button the picture of what a press will do.
+  void ShowRestButton(const Tile_script& tile);
   /// Puts the check mark on a button.
   void Check(int gmTile);
   void Uncheck();

@@ -91,7 +91,7 @@ bool Building_script::Consume(const std::string& good, const std::string& list) 
 // ---- Gathering
 
 void Building_script::ProduceCardinal() {
-  if (BuildingType != kCardinal) return;
+  if (BuildingType != kCardinal || resting) return;
   if (BuildingName == building::kProspector) MakeProspectorCheck();
   List<Ref<Tile_script>> tiles = ProducingTiles();
   const bool wellInUse = BuildingName == building::kWell && MyTile->BonusString.empty();
@@ -170,7 +170,7 @@ bool Building_script::Gather(Gathering& gathering, Tile_script& tile) {
 // ---- Farming
 
 void Building_script::ProduceFarm() {
-  if (BuildingType != kFarm) return;
+  if (BuildingType != kFarm || resting) return;
   const List<Ref<Tile_script>> fields = ProducingTiles();
   bool pieSpent = false;
   for (const auto& field : fields) {
@@ -195,6 +195,7 @@ bool Building_script::WorthAPie(const Tile_script& field) const {
 
 void Building_script::DungIf(Tile_script& TileToDung) {
   const Ref<Tile_script> field = TileToDung;
+  if (resting) return;
   if (GameScript->FieldsDungedList.Contains(field) || GameScript->FieldsGrownList.Contains(field)) return;
   if (Consume(good::kFish, "Manuring", field->MyInt)) {
     field->TilePlusScript->DungedBoolInt = 1;
@@ -209,7 +210,7 @@ void Building_script::DungIf(Tile_script& TileToDung) {
 // ---- Processing
 
 void Building_script::ProduceInBuilding(int Phase) {
-  if (BuildingType != (Phase == 0 ? kInBuilding : kInBuilding2)) return;
+  if (BuildingType != (Phase == 0 ? kInBuilding : kInBuilding2) || resting) return;
   const int room = Room(OutputString);
   int possible = std::min(room, kEndlessSupply);
   for (const std::string& input : RequiredResources) possible = std::min(possible, Stock(input));

@@ -40,6 +40,14 @@ const std::map<std::string_view, Trade> kTrades{
 
 /// In front of every villager.
 constexpr float kNearestSails = -67, kFarthestSails = -65;
+/// A rested building is drawn darker, with its sign in front of its sails.
+constexpr Color kRestedTint{0.55f, 0.55f, 0.55f, 1};
+constexpr float kRestSignDepth = -72;
+
+void Tint(Object& object, Color tint) {
+  if (object.Get<SpriteView>()) object.Sprite().color = tint;
+  for (Object* child : object.Children()) Tint(*child, tint);
+}
 
 using GroundTest = bool (*)(const Tile_script&);
 
@@ -151,6 +159,15 @@ void Building_script::MakeProspectorCheck() {
   if (!borders(IsMountain) || !borders(IsWater)) return;
   MyTile->SetGroundTexture(FindGroundTextureInt("Prospector's Building Lot"));
   prospectorHasWork = true;
+}
+
+void Building_script::Rest(bool rest) {
+  resting = rest;
+  Tint(Self().Child(0), rest ? kRestedTint : kWhite);
+  if (const Ref<Object> sign = Self().FindChild("RestSign")) {
+    sign->SetActive(rest);
+    sign->SetZ(kRestSignDepth);
+  }
 }
 
 void Building_script::RecursiveForestSearch(int TileInt) {

@@ -32,6 +32,8 @@ class Building_script : public Global_script {
   void RecursiveForestSearch(int TileInt);
   void RecursiveWaterSearch(int TileInt);
   void RecursiveMountainSearch(int TileInt);
+  /// A rested building produces and takes nothing, and keeps its villager at home, until it is woken.
+  void Rest(bool rest);
 
   // ---- The passes of a turn (Building_script.Production.cpp)
   void ProduceFarm();
@@ -54,6 +56,7 @@ class Building_script : public Global_script {
   List<int> WaterTilesAdded, MountainTilesAdded, ForestTilesAdded;
   int FishingChance = 0;
   bool prospectorHasWork = false;
+  bool resting = false;
 
  private:
   struct Gathering;

@@ -188,7 +188,7 @@ bool ButtonInput_script::LeaveView() {
     CameraScript->ZoomInToDefaultOnTransform(
         Tiles[GlobalNavigationController->CastleTileIntList.front()]->Self());
     CameraScript->ShowUIElements();
-  } else if (SnappedCard) {
+  } else if (SnappedCard || MarkedObjectIsType == "Tile") {
     UnMarkMarkedObject();
   } else if (MenuScript->OpenMenuString == "In Game Menu") {
     Publish("Continue_Button");

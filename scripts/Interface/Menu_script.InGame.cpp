@@ -4,6 +4,7 @@
 #include "scripts/Board/GameMarker_script.h"
 #include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
+#include "scripts/Economy/Building_script.h"
 #include "scripts/Economy/ScorePanel_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
@@ -14,6 +15,7 @@
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/TileAndCard/Card_script.h"
+#include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
 namespace {
@@ -150,6 +152,19 @@ void ChooseBuilding(Menu_script&) {
   if (Hub::SnappedCard) Hub::GameMarkerScript->GoToBuildingSelect();
 }
 
+/// Rests the marked building, or wakes it if it rests.
+void ToggleRest(Menu_script&) {
+  const Ref<Tile_script> tile = Hub::MarkedTile;
+  if (!tile || !tile->BuildingScript) return;
+  tile->BuildingScript->Rest(!tile->BuildingScript->resting);
+  Hub::GameMarkerScript->ShowRestButton(*tile);
+}
+
+/// Follows the marked tile's villager, boat or flock, as a double tap does.
+void FollowMarked(Menu_script& menu) {
+  if (Hub::MarkedTile) menu.ShowWorker();
+}
+
 struct InGameCommand {
   std::string_view button;
   void (*run)(Menu_script&);
@@ -180,6 +195,8 @@ constexpr InGameCommand kInGameCommands[] = {
     {"Deselector", DeselectAndZoomOut, "archive_1", "ClicksStuff"},
     {"Deselect", [](Menu_script& menu) { menu.UnMarkMarkedObject(); }},
     {"BuildMenu", ChooseBuilding},
+    {"Disable", ToggleRest, "crunchy_click_2", "ClicksStuff"},
+    {"MagnifyingGlass", FollowMarked, "Click"},
     {"BackToBuildingSelect", [](Menu_script&) { Hub::GameMarkerScript->BlinkOn(); }},
     {"NextBuilding", [](Menu_script&) { Hub::GameMarkerScript->NextBuilding(); }},
     {"PreviousBuilding", [](Menu_script&) { Hub::GameMarkerScript->PreviousBuilding(); }},

@@ -105,12 +105,25 @@ void Tile_script::OnRelease() {
 void Tile_script::OnTap() {
   const bool doubleTap = std::exchange(DoubleTapTimer, 0.0f) < kDoubleTapSeconds;
   SetUpdating(true);
-  if (!doubleTap) return;
-  Log("Double Tap!");
-  if (MyWorker || GroundString == ground::kBoat || GroundString == ground::kShepherd) {
-    MarkedTile = this;
-    MenuScript->ShowWorker();
+  if (doubleTap) {
+    Log("Double Tap!");
+    if (HasFollowable()) {
+      MarkedTile = this;
+      MenuScript->ShowWorker();
+    }
+    return;
   }
+  // An empty lot and the land not yet laid have nothing to tell, so they only put the marker away.
+  const bool emptyLot = GroundString == ground::kBuildingLot && BuildingString.empty();
+  if (Content == state::kSet && !emptyLot) {
+    Mark();
+  } else if (MarkedObjectIsType == "Tile") {
+    UnMarkMarkedObject();
+  }
+}
+
+bool Tile_script::HasFollowable() const {
+  return MyWorker || GroundString == ground::kBoat || GroundString == ground::kShepherd;
 }
 
 }  // namespace hearthmere

@@ -1,5 +1,6 @@
 // A tile's keys in the saved game.
 #include "scripts/TileAndCard/Tile_script.h"
+#include "scripts/Economy/Building_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 
@@ -15,6 +16,8 @@ void Tile_script::SaveMyself(const std::string& prefix, int ap) const {
   store.SetString("BonusString" + keyEnd, BonusString);
   store.SetInt("BoatBridge" + keyEnd, boatBridge);
   store.SetInt("Tile.hasFlagBoolInt" + keyEnd, hasFlag);
+  // Absent from games saved before buildings could rest, which so load with every building at work.
+  if (BuildingScript) store.SetInt("Tile.resting" + keyEnd, BuildingScript->resting);
   if (TilePlusScript) TilePlusScript->SaveMyself(prefix);
 }
 
@@ -43,6 +46,7 @@ void Tile_script::LoadPlacedTile(const std::string& keyEnd) {
   }
   // Also without a building, since this applies the rotation to the restored ground.
   SetBuilding(store.GetString("Tile.BuildingString" + keyEnd));
+  if (BuildingScript && store.GetInt("Tile.resting" + keyEnd) == 1) BuildingScript->Rest(true);
 }
 
 }  // namespace hearthmere

@@ -122,6 +122,8 @@ class Tile_script : public Global_script {
   void CancelAllIcons();
   /// Makes this tile the selection.
   void Mark();
+  /// Whether the tile has a villager, boat or flock that the camera can follow.
+  bool HasFollowable() const;
   void Unmark() { marked = false; }
   void UnmarkBuilding() { marked = false; }
 

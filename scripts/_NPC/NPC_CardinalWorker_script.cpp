@@ -33,7 +33,7 @@ void NPC_CardinalWorker_script::Start() { Worker = Self().Get<NPC_GroundLevel_sc
 
 void NPC_CardinalWorker_script::NextIdleAction() {
   if (!Worker) return Log("Worker is null");
-  if (Random::Between(0, 3) == 1) return GoHome();
+  if (Worker->HomeRests() || Random::Between(0, 3) == 1) return GoHome();
 
   if (Worker->Is(profession::kLumberjack)) {
     TreeToWork = RandomTree(Tree_script::kFullGrown);

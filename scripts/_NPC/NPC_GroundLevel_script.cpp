@@ -71,6 +71,11 @@ void NPC_GroundLevel_script::Start() {
   if (Is(profession::kProspector)) Tiles[HomeTile]->BuildingScript->MakeProspectorCheck();
 }
 
+bool NPC_GroundLevel_script::HomeRests() const {
+  const Ref<Building_script> home = Tiles[HomeTile]->BuildingScript;
+  return home && home->resting;
+}
+
 void NPC_GroundLevel_script::TakeFirstPlace() {
   const bool loading = !LoadPrefix.empty();
   CurrentTile = loading && Is(profession::kMiner) ? HomeTile : OnTile(Self().XY());

@@ -17,6 +17,8 @@ class NPC_GroundLevel_script : public Global_script {
 
   /// Whether this is a villager of that profession.
   bool Is(std::string_view profession) const { return Self().Name() == profession; }
+  /// Whether the villager's building has been rested, so that the villager stays at home.
+  bool HomeRests() const;
   /// Appends to the list of tasks.
   void Queue(std::initializer_list<const char*> tasks);
   /// Appends the steps along the roads from the current tile to `tile`, if any lead there.

@@ -30,8 +30,9 @@ void NPC_InBuildingWorker_script::Start() {
 void NPC_InBuildingWorker_script::PerformIdleAction() {
   const bool king = Worker->Is(profession::kKing);
   const bool goesOut = (king && OnMenuBoard()) || Random::Below(0, king ? 3 : 5) == 0;
-  if (!goesOut) {
-    if (Worker->Is(profession::kSawmillWorker)) Worker->Queue({task::kSaw});
+  const bool rests = Worker->HomeRests();
+  if (!goesOut || rests) {
+    if (Worker->Is(profession::kSawmillWorker) && !rests) Worker->Queue({task::kSaw});
     Worker->Queue({task::kDoNothing, task::kBeIdleInBuilding});
     return;
   }
@@ -44,6 +45,7 @@ void NPC_InBuildingWorker_script::PerformIdleAction() {
 }
 
 void NPC_InBuildingWorker_script::MillerIdleAction() {
+  if (Worker->HomeRests()) return Worker->Queue({task::kDoNothing, task::kBeIdleInBuilding});
   Worker->Queue({task::kDoMill, task::kDoNothing});
   QueueOuting();
   QueueWayBackIn();
