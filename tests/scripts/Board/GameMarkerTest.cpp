@@ -1,9 +1,11 @@
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Board/GameMarker_script.h"
+#include "scripts/Depths.h"
 #include "scripts/Economy/InfoPanel_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/Menu_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
@@ -94,21 +96,111 @@ TEST_F(GameMarkerTest, TheInterfaceCoversNoCardAndNoTurnButtonAtTheScreensEdges)
   }
 }
 
-TEST_F(GameMarkerTest, AMarkedTileIsTaggedWithItsName) {
-  StartOnBareBoard({.language = "DE"});
-  Lay(3, 4, ground::kRoadBend);
-  Lay(2, 3, ground::kForest);
-  Lay(4, 4, ground::kBuildingLot, 1).SetBuilding(building::kWoodcutter);
-  const std::tuple<int, int, const char*> tags[] = {{3, 4, "Straße"}, {2, 3, "Wald"}, {4, 4, "Holzfäller"}};
-  for (const auto& [column, row, tag] : tags) {
-    At(column, row).Mark();
-    game->Wait(1);
-    EXPECT_THAT(game->Texts(), testing::Contains(tag));
-    EXPECT_EQ(game->CanTap("Disable"), column == 4);
+TEST_F(GameMarkerTest, ATappedTileIsTaggedWithItsNameInThePlayersLanguage) {
+  const struct {
+    const char* language;
+    std::string road, forest, woodcutter;
+  } languages[]{{"EN", "Road", "Forest", "Woodcutter"}, {"DE", "Straße", "Wald", "Holzfäller"}, {"KO"}};
+  for (const auto& [language, road, forest, woodcutter] : languages) {
+    SCOPED_TRACE(language);
+    for (const bool landscape : {false, true}) {
+      StartOnBareBoard({.landscape = landscape, .language = language});
+      Lay(3, 4, ground::kRoadBend);
+      Lay(2, 3, ground::kForest);
+      Lay(4, 4, ground::kBuildingLot, 1).SetBuilding(building::kWoodcutter);
+      Lay(4, 3, ground::kBuildingLot);
+      game->Wait(2);
+      const std::tuple<int, int, std::string, bool> tags[] = {
+          {3, 4, road, false}, {2, 3, forest, false}, {4, 4, woodcutter, true}, {3, 3, "", false}};
+      List<std::string> shown;
+      for (const auto& [column, row, tag, rests] : tags) {
+        game->TapTile(column, row);
+        game->Wait(1);
+        ASSERT_TRUE(At(column, row).marked);
+        EXPECT_TRUE(Hub::CardHolderScript->hidden);
+        EXPECT_EQ(game->CanTap("Disable"), rests) << column << ", " << row;
+        EXPECT_EQ(game->CanTap("MagnifyingGlass"), rests || (column == 3 && row == 3))
+            << column << ", " << row;
+        const std::string text = Hub::NameTagText->text;
+        if (!tag.empty()) {
+          EXPECT_EQ(text, tag);
+        }
+        EXPECT_FALSE(text.empty() || text.starts_with("_")) << text;
+        EXPECT_THAT(game->Texts(), testing::Contains(text));
+        EXPECT_THAT(game->Cramped(), testing::IsEmpty());
+        shown.push_back(text);
+      }
+      // An empty lot has nothing to tell, and puts the marker away.
+      game->TapTile(4, 3);
+      game->Wait(1);
+      EXPECT_FALSE(At(3, 3).marked);
+      EXPECT_FALSE(At(4, 3).marked);
+      EXPECT_EQ(Hub::GameMarkerScript->Self().Z(), depth::kHidden);
+      EXPECT_FALSE(Hub::CardHolderScript->hidden);
+      if (std::string(language) == "KO") {
+        EXPECT_NE(shown[0], "Road");
+      }
+    }
   }
-  game->Tap("Deselector");
-  EXPECT_FALSE(At(4, 4).marked);
-  EXPECT_FALSE(Hub::CardHolderScript->hidden);
+}
+
+TEST_F(GameMarkerTest, EveryWayOffTheBoardClearsTheMarker) {
+  StartOnBareBoard();
+  Lay(3, 4, ground::kRoadStraight);
+  Lay(4, 4, ground::kBuildingLot, 1).SetBuilding(building::kWoodcutter);
+  const Ref<Card_script> card = Hold(0, ground::kRoadStraight);
+  game->Wait(2);
+  // The hand makes way for the marker's buttons once the marker has blinked, so a held card is
+  // dragged in that moment.
+  const struct {
+    const char* way;
+    bool atOnce;
+    std::function<void()> clear;
+  } ways[]{
+      {"a tap on free land", false, [&] { game->TapTile(2, 4); }},
+      {"the deselector", false, [&] { game->Tap("Deselector"); }},
+      {"Escape", false, [&] { game->Key("Escape"); }},
+      {"a dragged card", true, [&] { game->Drag(3, 5, card->Self()); }},
+  };
+  for (const auto& [way, atOnce, clear] : ways) {
+    SCOPED_TRACE(way);
+    game->TapTile(4, 4);
+    ASSERT_TRUE(At(4, 4).marked);
+    if (!atOnce) {
+      game->Wait(1);
+      ASSERT_TRUE(game->CanTap("Disable"));
+    }
+    clear();
+    game->Wait(1);
+    EXPECT_FALSE(At(4, 4).marked);
+    EXPECT_NE(Hub::MarkedTile, &At(4, 4));
+    EXPECT_FALSE(game->CanTap("Disable"));
+    EXPECT_FALSE(game->CanTap("MagnifyingGlass"));
+    EXPECT_EQ(Hub::MenuScript->OpenMenuString, "") << "Escape only puts the marker away";
+  }
+  EXPECT_TRUE(card->snapped);
+}
+
+TEST_F(GameMarkerTest, TheMagnifyingGlassFollowsTheVillagerAsADoubleTapDoes) {
+  for (const bool byGlass : {false, true}) {
+    StartOnBareBoard();
+    Lay(3, 4, ground::kRoadStraight);
+    Lay(4, 4, ground::kBuildingLot, 1).SetBuilding(building::kStonemason);
+    game->WaitUntil("the stonemason to be home", [&] { return At(4, 4).MyWorker != nullptr; });
+    game->TapTile(4, 4);
+    if (byGlass) {
+      game->Wait(1);
+      game->Tap("MagnifyingGlass");
+    } else {
+      game->TapTile(4, 4);
+    }
+    game->Wait(1);
+    EXPECT_TRUE(Hub::CameraScript->followingWorker);
+    EXPECT_EQ(Hub::MarkedObjectIsType, "Worker");
+    EXPECT_EQ(Hub::MarkedObject, At(4, 4).MyWorker);
+    EXPECT_FALSE(At(4, 4).marked);
+    EXPECT_FALSE(game->CanTap("Disable"));
+  }
 }
 
 }  // namespace
