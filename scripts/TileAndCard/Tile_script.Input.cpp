@@ -6,7 +6,9 @@
 #include "scripts/Economy/IconReleaser_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Interface/UpAndDissolve_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 
@@ -113,6 +115,8 @@ void Tile_script::OnTap() {
     }
     return;
   }
+  // A tap beside an open menu or scroll is not meant for the board.
+  if (!MenuScript->OpenMenuString.empty() || ScrollsManager->InfoScroll->shown) return;
   // An empty lot and the land not yet laid have nothing to tell, so they only put the marker away.
   const bool emptyLot = GroundString == ground::kBuildingLot && BuildingString.empty();
   if (Content == state::kSet && !emptyLot) {

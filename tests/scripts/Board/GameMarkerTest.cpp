@@ -150,6 +150,21 @@ TEST_F(GameMarkerTest, EveryWayOffTheBoardClearsTheMarker) {
   Lay(4, 4, ground::kBuildingLot, 1).SetBuilding(building::kWoodcutter);
   const Ref<Card_script> card = Hold(0, ground::kRoadStraight);
   game->Wait(2);
+  // A tap beside an open menu marks nothing.
+  game->Tap("CastleButtonInv");
+  game->Wait(1);
+  ASSERT_NE(Hub::MenuScript->OpenMenuString, "");
+  // The tile below the menu's scroll, where it is in sight.
+  Object& camera = Hub::CameraScript->Self();
+  camera.SetXY(At(4, 4).Self().XY() + Hub::GlobalVectorUp * (Camera::Main()->size * 0.64f));
+  game->Frames(2);
+  const std::optional<Vec2> beside = game->Reach(At(4, 4).Self());
+  ASSERT_TRUE(beside);
+  game->TapAt(*beside);
+  game->Wait(1);
+  EXPECT_FALSE(At(4, 4).marked);
+  while (!Hub::MenuScript->OpenMenuString.empty()) game->Key("Escape");
+  game->Wait(1);
   // The hand makes way for the marker's buttons once the marker has blinked, so a held card is
   // dragged in that moment.
   const struct {
