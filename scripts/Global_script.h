@@ -215,6 +215,11 @@ class Global_script : public Component {
   static std::string GetPluralString(const std::string& Singular);
   /// The plural of a good as it follows a number, or "no accusative plural".
   static std::string AccusativePlural(const std::string& InputString);
+  /// The one of a Korean particle pair that follows the word: the first after a closing consonant
+  /// (을, 이, 은, 과), the second after a vowel (를, 가, 는, 와). Markup and blanks at its end are
+  /// passed over, and a digit is read as its Korean number.
+  static std::string_view KoreanParticle(std::string_view word, std::string_view afterConsonant,
+                                         std::string_view afterVowel);
 };
 
 }  // namespace hearthmere

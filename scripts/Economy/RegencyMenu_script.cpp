@@ -58,16 +58,10 @@ constexpr char kReleased[] = "{0} no longer consume {1}._{0} konsumieren nicht l
 /// Korean marks the object with 을 after a closing consonant and with 를 after a vowel; the table
 /// writes 를 behind the good.
 std::string WithObjectParticle(std::string sentence, const std::string& good) {
-  constexpr std::string_view kAfterVowel = "{1}를", kAfterConsonant = "{1}을";
-  const std::size_t at = sentence.find(kAfterVowel);
-  if (at == std::string::npos || good.size() < 3) return sentence;
-  // A Hangul syllable takes three bytes in UTF-8; syllables come in blocks of 28 by their final.
-  const auto byte = [&good](std::size_t fromEnd) {
-    return static_cast<unsigned char>(good[good.size() - fromEnd]);
-  };
-  const char32_t last = (byte(3) & 0x0F) << 12 | (byte(2) & 0x3F) << 6 | (byte(1) & 0x3F);
-  const bool syllable = (byte(3) & 0xF0) == 0xE0 && last >= 0xAC00 && last <= 0xD7A3;
-  if (syllable && (last - 0xAC00) % 28 != 0) sentence.replace(at, kAfterVowel.size(), kAfterConsonant);
+  constexpr std::string_view kGood = "{1}", kMarked = "{1}를";
+  const std::size_t at = sentence.find(kMarked);
+  if (at == std::string::npos) return sentence;
+  sentence.replace(at + kGood.size(), kMarked.size() - kGood.size(), Hub::KoreanParticle(good, "을", "를"));
   return sentence;
 }
 

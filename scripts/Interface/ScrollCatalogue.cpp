@@ -78,7 +78,7 @@ RewardWords WordsFor(const std::string& reward, int count) {
     if (count == 1) words.number = Cut("one_einer");
     if (count == 2) words.number = Cut("two_zwei");
   } else if (Extends(reward, kGoodsReward)) {
-    words = {true, Cut("ten_zehn"), Cut("additional starting resources_zusätz-\nlichen Start-Resourcen"),
+    words = {true, Cut("ten_zehn"), Cut("additional starting resources_zusätz-\nlichen Start-Ressourcen"),
              reward.substr(kGoodsReward.size())};
   }
   if (words.item == ground::kRoadTJunction) words.item = "T-Junction";
@@ -105,8 +105,8 @@ std::string KoreanRewardSentence(const std::string& reward, const RewardWords& w
   Log("CR = {} -- RoS = {} -- ItemString = {} -- NumberString = {} -- CardsWordString = {}", reward,
       words.item, item, words.number, words.wording);
   Log("지금부터 당신은 모든 게임을 {}{}와/과 함께 하게 됩니다.", amount, gift);
-  return fmt::format("지금부터 당신은 모든 게임을 <color=blue>{}\n{}</Color>와/과 함께 하게 됩니다.", amount,
-                     gift);
+  return fmt::format("지금부터 당신은 모든 게임을 <color=blue>{}\n{}</Color>{} 함께 하게 됩니다.", amount,
+                     gift, Hub::KoreanParticle(gift, "과", "와"));
 }
 
 template <class T>

@@ -126,9 +126,9 @@ void AchievementManager_script::AnnounceUnlock() {
 
 void AchievementManager_script::AnnounceGift() {
   MessageToPlayerSystem->ShowMessageForSeconds(
-      Game_script::LanguageCutout("Gift recieved!\n_Geschenk erhalten!\n") +
+      Game_script::LanguageCutout("Gift received!\n_Geschenk erhalten!\n") +
           Game_script::LanguageCutout(
-              "Visit the main menu to collect it._Besuche das Hauptmenü um es entgegen zu nehmen."),
+              "Visit the main menu to collect it._Besuche das Hauptmenü, um es entgegenzunehmen."),
       kMessageSeconds);
 }
 

@@ -47,6 +47,33 @@ List<std::string> LiteralsOf(const fs::path& file) {
   return literals;
 }
 
+/// Whether the character is a Hangul syllable.
+bool IsSyllable(char32_t letter) { return letter >= 0xAC00 && letter <= 0xD7A3; }
+
+/// What a Korean text does wrong: a particle pair left for the reader to choose ("와/과", "(을)"),
+/// or a sentence that runs into the next with no blank after its full stop.
+List<std::string> KoreanFaultsOf(const std::string& text) {
+  static const std::u32string kParticles = U"을를이가은는와과";
+  const std::u32string letters = DecodeUtf8(text);
+  const auto particle = [&](std::size_t at) {
+    return at < letters.size() && kParticles.find(letters[at]) != std::u32string::npos;
+  };
+  List<std::string> faults;
+  for (std::size_t at = 1; at < letters.size(); ++at) {
+    const char32_t letter = letters[at];
+    if (letter == U'/' && particle(at - 1) && particle(at + 1))
+      faults.push_back("pair " + EncodeUtf8(letters.substr(at - 1, 3)));
+    if (letter == U'(' && particle(at + 1) && at + 2 < letters.size() && letters[at + 2] == U')')
+      faults.push_back("pair " + EncodeUtf8(letters.substr(at, 3)));
+    if (letter != U'.' && letter != U'!' && letter != U'?') continue;
+    std::size_t next = at + 1;
+    while (next < letters.size() && letters[next] == U'<') next = letters.find(U'>', next) + 1;
+    if (IsSyllable(letters[at - 1]) && next < letters.size() && IsSyllable(letters[next]))
+      faults.push_back("run together " + EncodeUtf8(letters.substr(at - 1, next - at + 2)));
+  }
+  return faults;
+}
+
 class LanguageTest : public GameTest {
  protected:
   /// Notes the text if it is bilingual and has no Korean. Buttons, classes and clips have a "_" too.
@@ -126,6 +153,63 @@ TEST_F(LanguageTest, ALabelAndItsShadowAreTranslated) {
     EXPECT_EQ(label.Text().text, expected);
     EXPECT_EQ(shadow.Text().text, expected);
   }
+}
+
+TEST_F(LanguageTest, AKoreanParticleFollowsTheLastSyllableOfItsWord) {
+  const struct {
+    const char *word, *afterConsonant, *afterVowel, *expected;
+  } kCases[] = {
+      {"나무", "을", "를", "를"},
+      {"금", "을", "를", "을"},
+      {"사과 파이", "과", "와", "와"},
+      {"잼 한 병", "과", "와", "과"},
+      {"무료 <i>교차로</i> 카드", "과", "와", "와"},
+      {"<color=blue>천</color> ", "과", "와", "과"},
+      {"창고", "이", "가", "가"},
+      {"산딸기", "은", "는", "는"},
+      {"레벨 10", "은", "는", "은"},
+      {"레벨 2", "이", "가", "가"},
+      {"Hearthmere", "을", "를", "를"},
+      {"", "을", "를", "를"},
+  };
+  for (const auto& [word, afterConsonant, afterVowel, expected] : kCases) {
+    EXPECT_EQ(Hub::KoreanParticle(word, afterConsonant, afterVowel), expected) << word;
+  }
+}
+
+TEST_F(LanguageTest, NoKoreanTextLeavesAParticleToChooseOrRunsTwoSentencesTogether) {
+  EXPECT_THAT(KoreanFaultsOf("시도하세요.<color=blue>성공</color> 물고기와/과 함께 돌(을) 얻기"),
+              testing::ElementsAre("run together 요.<color=blue>성", "pair 와/과", "pair (을)"));
+  EXPECT_THAT(KoreanFaultsOf("다음 조건으로 맵을 완성하세요... 1.17 이상의 점수를 얻으세요. 금과 돌"),
+              IsEmpty());
+
+  Launch();
+  std::map<std::string, List<std::string>> faults;
+  const auto check = [&](const std::string& where, const std::string& text) {
+    for (std::string& fault : KoreanFaultsOf(text)) faults[where].push_back(std::move(fault));
+  };
+  const std::function<void(const std::string&, const Node&)> walk = [&](const std::string& path,
+                                                                        const Node& node) {
+    check(path + " " + node.key, node.key);
+    check(path + " " + node.key, node.scalar);
+    for (const Node& item : node.items) walk(path, item);
+  };
+  int files = 0;
+  for (const char* folder : {"art", "levels", "scenes", "templates", "texts"}) {
+    for (const std::string& path : DataFilesIn(folder)) walk(path, Resources::LoadData(path)), ++files;
+  }
+  // The log may keep its own words; what the player reads may not.
+  for (const fs::path& file : fs::recursive_directory_iterator(fs::path(HEARTHMERE_SOURCE) / "scripts")) {
+    std::ifstream source(file);
+    int number = 0;
+    for (std::string line; std::getline(source, line);) {
+      ++number;
+      if (line.find("Log(") == std::string::npos)
+        check(fmt::format("{}:{}", file.filename().string(), number), line);
+    }
+  }
+  EXPECT_GT(files, 50);
+  EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_F(LanguageTest, EveryBilingualTextOfTheContentHasItsKorean) {
