@@ -1,5 +1,6 @@
 // Puts a catalogue entry or a credits page onto the scroll.
 #include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/ScrollCatalogue.h"
 #include "scripts/Interface/ScrollsManager_script.h"
@@ -8,6 +9,7 @@ namespace hearthmere {
 namespace {
 
 constexpr std::string_view kCreditsKey = "Credits";
+constexpr char kCloseLabel[] = "Close_Schließen";
 constexpr Vec3 kShownPage{0, 0, -1};
 constexpr Vec3 kHiddenPage{0, 0, -400};
 /// The tree sprites before the apple tree.
@@ -46,7 +48,7 @@ std::string InBlue(const std::string& text) { return "<color=blue>" + text + "</
 void InfoScroll_script::SetByString(std::string SetString, int ShowAgainOption) {
   Clear();
   if (SetString.size() > kCreditsKey.size() && SetString.starts_with(kCreditsKey)) {
-    creditsPages_->Child(SetString[kCreditsKey.size()] - '0').SetLocalPosition(kShownPage);
+    ShowCreditsPage(SetString[kCreditsKey.size()] - '0');
     return;
   }
   if (!ScrollsManager->ShownList.Contains(SetString)) {
@@ -60,6 +62,21 @@ void InfoScroll_script::SetByString(std::string SetString, int ShowAgainOption) 
     DeselectDoNotShow();
   }
   if (MenuScript->OpenMenuString == "Glossary") HideCloseButton();
+}
+
+void InfoScroll_script::ShowCreditsPage(int page) {
+  Object& shown = creditsPages_->Child(page);
+  shown.SetLocalPosition(kShownPage);
+  const int pages = creditsPages_->ChildCount();
+  shown.Child("PageNumber").Text().text =
+      fmt::format(fmt::runtime(Game_script::LanguageCutout("{0} of {1}_{0} von {1}")), page + 1, pages);
+  // Until the last page the button turns the page; the last one covers it with its own.
+  if (page + 1 < pages) LabelCloseButton("Next_Weiter");
+}
+
+void InfoScroll_script::LabelCloseButton(const std::string& label) {
+  const Object& text = CloseButton->Child(0);
+  text.Text().text = text.Child(0).Text().text = Game_script::LanguageCutout(label);
 }
 
 void InfoScroll_script::Present(const ScrollEntry& entry) {
@@ -117,6 +134,7 @@ void InfoScroll_script::Clear() {
   ClearBuildingCost();
   HideHighscoreList();
   for (Object* page : creditsPages_->Children()) page->SetLocalPosition(kHiddenPage);
+  LabelCloseButton(kCloseLabel);
   gameStartScreen = false;
 }
 

@@ -103,6 +103,9 @@ class InfoScroll_script : public Global_script {
   void SetTitle(const std::string& title);
   void SetBody(const std::string& body);
   void HideHighscoreList();
+  /// Shows that page of the credits with where it stands among them.
+  void ShowCreditsPage(int page);
+  void LabelCloseButton(const std::string& label);
 
   Routine ShowInOneSecondCoroutine();
   Routine ShowInTwoSecondsCoroutine();

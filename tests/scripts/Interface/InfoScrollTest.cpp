@@ -12,6 +12,7 @@ namespace hearthmere {
 namespace {
 
 using Hub = Global_script;
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -207,6 +208,36 @@ TEST_F(InfoScrollTest, ARewardIsToldInTheWordsOfEachLanguage) {
   }
   Open("Reward");
   EXPECT_EQ(Scroll().InfoText->text, "");
+}
+
+TEST_F(InfoScrollTest, TheCreditsTellWhereEachPageStandsAndTurnItUntilTheLast) {
+  const struct {
+    const char *language, *next, *first, *last;
+  } kCases[] = {
+      {"EN", "Next", "1 of 7", "7 of 7"},
+      {"DE", "Weiter", "1 von 7", "7 von 7"},
+      {"KO", "다음", "1 / 7 페이지", "7 / 7 페이지"},
+  };
+  for (const auto& [language, next, first, last] : kCases) {
+    SCOPED_TRACE(language);
+    Launch({.language = language});
+    Hub::MenuScript->ShowCredits();
+    game->WaitUntil("the credits", [] { return Scroll().shown; });
+    EXPECT_THAT(game->Texts(), AllOf(Contains(first), Contains(next)));
+    for (int page = 0; page < 6; ++page) {
+      EXPECT_THAT(game->Texts(), Contains(next)) << page;
+      game->Tap(kClose);
+    }
+    EXPECT_THAT(game->Texts(), AllOf(Contains(last), Not(Contains(next))));
+    EXPECT_FALSE(game->CanTap(kClose));
+    EXPECT_THAT(game->Cramped(), IsEmpty());
+    game->Tap("ExitCredits_Button");
+    game->WaitUntil("the main menu", [&] { return game->CanTap("Campaign_Button"); });
+    // The scroll's button closes again once the credits are over.
+    Hub::ScrollsManager->QueueTutorialMessage("Glossary", kPlainScroll);
+    game->WaitUntil("the scroll", [] { return Scroll().shown; });
+    EXPECT_THAT(game->Texts(), Not(Contains(next)));
+  }
 }
 
 TEST_F(InfoScrollTest, TheCreditsEndInTheMainMenuByButtonOrByKey) {
