@@ -28,6 +28,14 @@ std::string KoreanLine(const LevelInfo_script& info, int count) {
                                           : fmt::format("{}개 이상의 {} 저장.", count, goods);
 }
 
+/// Goods as they follow a number that a turn is to gain: lower case in English, and in German the
+/// plural that a verb takes.
+std::string GainedGoods(const std::string& good) {
+  if (Global_script::MyLanguage == "EN") return Global_script::AccusativePlural(good);
+  const std::string plural = Global_script::GetPluralString(good);
+  return plural == "*no plural*" ? good : plural;
+}
+
 std::string TargetLine(const LevelInfo_script& info, int count) {
   if (Global_script::MyLanguage == "KO") return KoreanLine(info, count);
   if (info.TargetType == target::kScore) {
@@ -36,7 +44,8 @@ std::string TargetLine(const LevelInfo_script& info, int count) {
   }
   const std::string good = Global_script::Translate(info.TargetItem);
   if (info.TargetType == target::kGain) {
-    return fmt::format("{}{} {}{}", Cut("Reach+_Erreiche+"), count, good, Cut(" in one turn_ in einem Zug"));
+    return fmt::format("{}{} {}{}", Cut("Reach+_Erreiche+"), count, GainedGoods(good),
+                       Cut(" in one turn_ in einem Zug"));
   }
   return fmt::format("{} {} {}", count, Global_script::AccusativePlural(good),
                      Cut("in storage or more._im Lager oder mehr."));

@@ -1,4 +1,6 @@
 // What a level shows of its targets: in its introduction, on the bar and at its end.
+#include <regex>
+
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/ProgressBar_script.h"
@@ -12,6 +14,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Situations.h"
 #include "tools/drive/Player.h"
+#include "tools/drive/Shortcuts.h"
 
 namespace hearthmere {
 namespace {
@@ -98,7 +101,9 @@ TEST_F(LevelScreensTest, TheStarButtonSpellsTheTargetsOutUntilTheNextPress) {
     const char *type, *item, *language, *line;
   } cases[] = {
       {target::kInventoryCount, good::kPotato, "EN", "21 potatoes in storage or more."},
-      {target::kGain, good::kPotato, "DE", "Erreiche+21 Kartoffel in einem Zug"},
+      {target::kGain, good::kPotato, "DE", "Erreiche+21 Kartoffeln in einem Zug"},
+      {target::kGain, good::kPlanks, "EN", "Reach+21 planks in one turn"},
+      {target::kInventoryCount, good::kStone, "EN", "21 stone in storage or more."},
       {target::kScore, good::kCoin, "DE", "21 Punkten oder mehr."},
       {target::kInventoryCount, good::kPotato, "KO", "21개 이상의 감자 저장."},
   };
@@ -110,6 +115,41 @@ TEST_F(LevelScreensTest, TheStarButtonSpellsTheTargetsOutUntilTheNextPress) {
     game->TapAt({10, 300});
     EXPECT_THAT(game->Texts(), testing::Not(Contains(line)));
     EXPECT_TRUE(game->CanTap("StarInfo_Button"));
+  }
+}
+
+TEST_F(LevelScreensTest, EveryLevelNamesItsGoodsAsItsLanguageWritesThem) {
+  // English keeps goods in lower case within a sentence, German capitalises its nouns, and Korean
+  // has no letters of either.
+  const struct {
+    const char* language;
+    std::regex line;
+  } kCases[] = {
+      {"EN",
+       std::regex(
+           R"(\d+ [a-z ]+ in storage or more\.|Reach\+\d+ [a-z ]+ in one turn|a score of \d+ or more\.)")},
+      {"DE",
+       std::regex(
+           R"(\d+ ([A-Z]|Ä|Ö|Ü)[^ ]+( [A-Z][^ ]+)? im Lager oder mehr\.|Erreiche\+\d+ [A-Z][^ ]+ in einem Zug|)"
+           R"(\d+ Punkten oder mehr\.)")},
+      {"KO", std::regex(R"([^A-Za-z_]+)")},
+  };
+  for (const auto& [language, pattern] : kCases) {
+    Launch({.language = language});
+    for (int level = 1; level <= kCampaignLevels; ++level) {
+      SCOPED_TRACE(fmt::format("level {} in {}", level, language));
+      EnterLevel(level);
+      const std::string first = fmt::format("{}", Game_script::LoadedInfo().StarTarget[0]);
+      game->Tap("StarInfo_Button");
+      const List<std::string> texts = game->Texts();
+      const auto line = std::ranges::find_if(
+          texts, [&](const std::string& text) { return text.find(first) != std::string::npos; });
+      ASSERT_NE(line, texts.end());
+      EXPECT_TRUE(std::regex_match(*line, pattern)) << *line;
+      game->TapAt({10, 300});
+      TapAll(*game, {"InGameMenu_Button", "SaveAndQuit_Button"});
+      WaitForMenu(*game, "Main Menu");
+    }
   }
 }
 
