@@ -182,7 +182,7 @@ void Game_script::ChangeAutosaveOnOffButton() {
 }
 
 void Game_script::ChangeRandomizeCastleButton() {
-  WriteCaption("RandomizeCastleOption", LanguageCutout("Castle Rotation_Schloss Rotation"),
+  WriteCaption("RandomizeCastleOption", LanguageCutout("Castle Rotation_Schloss-Rotation"),
                RandomizeCastleBoolInt == 1);
 }
 
@@ -192,7 +192,7 @@ void Game_script::ChangeSoundOnOffButton() {
 }
 
 void Game_script::ChangeBigPictureButton() {
-  WriteCaption("BigPictureMode_Button", LanguageCutout("Big Screen Mode_Big Screen Modus"),
+  WriteCaption("BigPictureMode_Button", LanguageCutout("Big Screen Mode_Big-Screen-Modus"),
                CameraScript->bigPictureMode);
 }
 

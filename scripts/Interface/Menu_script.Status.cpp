@@ -72,7 +72,7 @@ void Menu_script::ChangeInGameMenuButtonToAutoComplete() {
 }
 
 void Menu_script::ChangeInGameMenuButtonToRestart() {
-  if (RenameInGameButton("Restart_Button", "Restart_Neu Starten")) Log("InGameMenu reset to default");
+  if (RenameInGameButton("Restart_Button", "Restart_Neu starten")) Log("InGameMenu reset to default");
 }
 
 bool Menu_script::RenameInGameButton(const std::string& name, const std::string& label) {

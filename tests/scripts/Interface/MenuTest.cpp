@@ -113,7 +113,7 @@ TEST_F(MenuTest, SettingsAreRememberedUntilTheReset) {
   game->Tap("Settings_Button");
   EXPECT_THAT(game->Texts(), Contains("Sound: Aus"));
   game->Tap(kMoreOptions);
-  EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"Schloss Rotation: An", "Big Screen Modus: An",
+  EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"Schloss-Rotation: An", "Big-Screen-Modus: An",
                                                     "Framerate anzeigen: An", "30fps"}));
 
   TapAll(*game, {"ResetApp_Button", "ConfirmReset_Button"});
