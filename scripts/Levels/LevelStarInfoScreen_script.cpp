@@ -21,9 +21,9 @@ std::string Cut(const std::string& text) { return Game_script::LanguageCutout(te
 
 std::string KoreanLine(const LevelInfo_script& info, int count) {
   if (info.TargetType == target::kScore) return fmt::format("{}점 이상의 점수.", count);
-  std::string key = info.TargetItem;
-  std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  const std::string goods = Global_script::LanguageScript->getString(key + "--PLURAL");
+  // Korean counts with its own word and has no plural, so the good's plain name follows the number;
+  // the plural key of jam would count its jars a second time.
+  const std::string goods = Global_script::LanguageScript->getString(info.TargetItem);
   return info.TargetType == target::kGain ? fmt::format("한 턴에+{} {} 얻기", count, goods)
                                           : fmt::format("{}개 이상의 {} 저장.", count, goods);
 }

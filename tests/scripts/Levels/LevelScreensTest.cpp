@@ -106,6 +106,7 @@ TEST_F(LevelScreensTest, TheStarButtonSpellsTheTargetsOutUntilTheNextPress) {
       {target::kInventoryCount, good::kStone, "EN", "21 stone in storage or more."},
       {target::kScore, good::kCoin, "DE", "21 Punkten oder mehr."},
       {target::kInventoryCount, good::kPotato, "KO", "21개 이상의 감자 저장."},
+      {target::kInventoryCount, good::kJam, "KO", "21개 이상의 잼 저장."},
   };
   for (const auto& [type, item, language, line] : cases) {
     Enter(type, item, {.language = language});
