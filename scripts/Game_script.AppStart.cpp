@@ -150,13 +150,37 @@ void Game_script::Start() {
   StartRoutine("AppStartCoroutine", AppStartCoroutine());
 }
 
-/// A store that could not be read whole was put aside at launch; the player is told why progress is lost.
-void NoteDamagedStore() {
-  if (Storage().OpeningNotice().empty()) return;
-  Hub::MessageToPlayerSystem->ShowMessageForSeconds(
-      "Your progress was damaged.\nWhat could be read is kept._Dein Fortschritt war beschädigt.\nWas lesbar "
-      "war, bleibt erhalten.",
-      kDamagedStoreSeconds);
+/// What the player is told when the store could not be read whole at launch, or cannot be written.
+std::string_view StoreTroubleText(StoreTrouble trouble) {
+  switch (trouble) {
+    case StoreTrouble::kDamaged:
+      return "Your progress was damaged.\nWhat could be read is kept._Dein Fortschritt war beschädigt.\nWas "
+             "lesbar war, bleibt erhalten.";
+    case StoreTrouble::kCannotOpen:
+      return "Progress cannot be saved:\nthe save file cannot be opened.\nIt is left as it is._Der "
+             "Fortschritt "
+             "kann nicht gespeichert werden:\ndie Speicherdatei lässt sich nicht öffnen.\nSie bleibt, wie "
+             "sie "
+             "ist.";
+    case StoreTrouble::kReadOnly:
+      return "Progress cannot be saved:\nthe save folder is read-only._Der Fortschritt kann nicht "
+             "gespeichert "
+             "werden:\nder Speicherordner ist schreibgeschützt.";
+    case StoreTrouble::kNotKept:
+      return "No folder for saves can be written.\nProgress will not be kept._Kein Ordner für Spielstände "
+             "ist "
+             "beschreibbar.\nDer Fortschritt wird nicht behalten.";
+    case StoreTrouble::kNone:
+      break;
+  }
+  return "";
+}
+
+/// Tells the player once why progress was lost or cannot be kept.
+void NoteStoreTrouble() {
+  const std::string_view text = StoreTroubleText(Storage().OpeningTrouble());
+  if (!text.empty())
+    Hub::MessageToPlayerSystem->ShowMessageForSeconds(std::string(text), kDamagedStoreSeconds);
   Storage().DismissOpeningNotice();
 }
 
@@ -172,7 +196,7 @@ Routine Game_script::AppStartCoroutine() {
   AchievementManager->GameStart();
   Log("started Hearthmere Version {}", App::Version());
   NoteUpdate();
-  NoteDamagedStore();
+  NoteStoreTrouble();
   appStarting = false;
   Log("appstartcoroutine end");
 }

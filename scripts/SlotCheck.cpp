@@ -124,7 +124,7 @@ class SlotCheck {
 
   void Goods() const {
     for (const Sprite* icon : Global_script::IconsResources) {
-      Int(icon->name + "CountNow" + prefix_, -kLargestAmount, kLargestAmount);
+      Int(icon->name + "CountNow" + prefix_, 0, kLargestAmount);
       Int("StorageCapacity" + icon->name + prefix_, 0, kLargestCapacity);
     }
     Int(prefix_ + "MinutesListCount", 0, tileCount_);

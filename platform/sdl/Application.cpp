@@ -1,6 +1,14 @@
 #include "platform/sdl/Application.h"
 
+#include <dlfcn.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -25,7 +33,7 @@ class DesktopHost : public Host {
       : window(options.title, content.Folder() / "baked/window-icon.png"),
         options_(options),
         content_(content),
-        log_(options.data / options.logName),
+        log_(options.data.empty() ? std::filesystem::path() : options.data / options.logName),
         renderer_(window.Sdl(), content.atlas(), fonts_, [this](std::string_view line) { WriteLog(line); }) {
     if (!log_.is_open()) {
       fmt::print(stderr, "hearthmere: cannot write {}, so the log follows here\n",
@@ -101,9 +109,63 @@ class DesktopHost : public Host {
   Mixer mixer_;
 };
 
+/// The signal that asked the game to end, or 0.
+volatile std::sig_atomic_t endingSignal = 0;
+
+void AskToEnd(int signal) { endingSignal = signal; }
+
+/// The signals with which a desktop, a terminal or a user ends a program: each ends the game as a quit does.
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void CatchEndingSignals() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  struct sigaction action {};
+  action.sa_handler = AskToEnd;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kEndingSignals) sigaction(signal, &action, nullptr);
+}
+
+/// From here on, a further signal waits until the save is done, and then the process ends anyway.
+void HoldEndingSignals() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (const int signal : kEndingSignals) sigaddset(&held, signal);
+  sigprocmask(SIG_BLOCK, &held, nullptr);
+}
+
+/// The save with which the game ends, once, whichever way it ends.
+std::function<void()> lastSave;
+std::atomic_flag lastSaveMade;
+
+void MakeLastSave() {
+  HoldEndingSignals();
+  if (lastSaveMade.test_and_set() || !lastSave) return;
+  lastSave();
+}
+
+/// Xlib ends the program when the display is gone, unless its handler does not return; this one saves first.
+int LeaveWithoutDisplay(void*) {
+  MakeLastSave();
+  std::_Exit(0);
+}
+
+/// SDL loads Xlib itself; the handler must go to that same copy.
+void SaveWhenTheDisplayIsLost() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "x11") return;
+  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!xlib) return;
+  using Handler = int (*)(void*);
+  if (auto* set = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"))) {
+    set(LeaveWithoutDisplay);
+  }
+  dlclose(xlib);
+}
+
 void RunFrames(Engine& engine, EventPump& events) {
   Clock::time_point previous = Clock::now(), due = previous;
   while (!engine.quitRequested) {
+    if (endingSignal != 0) break;
     due = std::max(due + std::chrono::nanoseconds(std::nano::den / engine.targetFrameRate), Clock::now());
     std::this_thread::sleep_until(due);
     const Clock::time_point now = Clock::now();
@@ -122,15 +184,41 @@ void SkipFutileDisplayProbes() {
 
 }  // namespace
 
+namespace {
+
+/// Whether `folder` is there, or can be made, and takes files.
+bool CanWrite(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return !error && std::filesystem::is_directory(folder) && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+/// A home from the environment only if it is a whole path.
+std::filesystem::path Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] == '/' ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+}  // namespace
+
 std::filesystem::path UserDataFolder(const std::string& name) {
-  const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, name.c_str()), SDL_free);
-  if (!folder)
-    throw std::runtime_error(
-        fmt::format("there is no data folder ({}); name one with --data", SDL_GetError()));
-  return folder.get();
+  std::vector<std::filesystem::path> places;
+  if (auto data = Setting("XDG_DATA_HOME"); !data.empty()) places.push_back(data / name);
+  if (auto home = Setting("HOME"); !home.empty()) places.push_back(home / ".local/share" / name);
+  if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && user->pw_dir[0] == '/') {
+    places.push_back(std::filesystem::path(user->pw_dir) / ".local/share" / name);
+  }
+  std::error_code error;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+  if (!error) places.push_back(temporary / fmt::format("{}-{}", name, getuid()));
+  for (const auto& place : places) {
+    if (CanWrite(place)) return place;
+  }
+  return {};
 }
 
 void RunApplication(const ApplicationOptions& options) {
+  CatchEndingSignals();
   Content content(options.assets);
   Store store(options.data);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -138,6 +226,10 @@ void RunApplication(const ApplicationOptions& options) {
   SkipFutileDisplayProbes();
   DesktopHost host(options, content);
   store.onFailure = [&](const std::string& reason) { host.WriteLog("could not save: " + reason); };
+  store.onUnreadable = [&](std::string_view key) {
+    host.WriteLog(fmt::format("the value under \"{}\" cannot be read, so the game takes its default", key));
+  };
+  if (!options.data.empty()) host.WriteLog(fmt::format("progress is kept in {}", options.data.string()));
   if (const std::string& notice = store.OpeningNotice(); !notice.empty()) {
     host.WriteLog(notice);
     if (host.HasLogFile()) fmt::print(stderr, "{}\n", notice);
@@ -147,9 +239,16 @@ void RunApplication(const ApplicationOptions& options) {
   content.CheckTemplates(engine.scene);
   engine.nextScene = options.firstScene;
   EventPump events(host.window, engine);
+  lastSave = [&] {
+    if (endingSignal != 0) host.WriteLog(fmt::format("ending on signal {}", strsignal(endingSignal)));
+    engine.AnnounceQuit();
+    store.Save();
+    host.WriteLog("saved on the way out");
+  };
+  SaveWhenTheDisplayIsLost();
   RunFrames(engine, events);
-  engine.AnnounceQuit();
-  store.Save();
+  MakeLastSave();
+  lastSave = nullptr;
 }
 
 }  // namespace platform

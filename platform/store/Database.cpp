@@ -62,7 +62,9 @@ class Statement {
   Value Get(int column) {
     switch (sqlite3_column_type(statement_, column)) {
       case SQLITE_INTEGER:
-        return std::in_range<int>(Integer(column)) ? Value(static_cast<int>(Integer(column))) : Value();
+        // A number beyond an int is kept as its digits, which read as no int.
+        return std::in_range<int>(Integer(column)) ? Value(static_cast<int>(Integer(column)))
+                                                   : Value(std::to_string(Integer(column)));
       case SQLITE_FLOAT:
         return static_cast<float>(sqlite3_column_double(statement_, column));
       case SQLITE_TEXT:
@@ -142,6 +144,11 @@ void Database::Read(const EntrySink& sink) {
     throw DatabaseError(SQLITE_CORRUPT);
   }
   if (expected_size == 0) return;  // The very first save never finished.
+  // Another shape of table takes no write of ours, so it counts as damage.
+  Statement shape(connection,
+                  "SELECT group_concat(name || ':' || pk, ',') FROM "
+                  "(SELECT name, pk FROM pragma_table_info('entries') ORDER BY cid)");
+  if (!shape.NextRow() || shape.Text(0) != "key:1,value:0") throw DatabaseError(SQLITE_CORRUPT);
   for (Statement rows(connection, "SELECT key, value FROM entries"); rows.NextRow();) Deliver(rows, sink);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/store/Store.h"
 
+#include <charconv>
+#include <climits>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,13 +18,22 @@ using store::Value;
 class Store::State {
  public:
   std::string opening_notice;
+  StoreTrouble opening_trouble = StoreTrouble::kNone;
   std::string lastError;
+  std::set<std::string, std::less<>> unreadable;
 
   void Open(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+      opening_notice = "No data folder can be written, so progress is kept in memory and lost at the end.";
+      opening_trouble = StoreTrouble::kNotKept;
+      return;
+    }
+    // A file that is read late, before a save, must not undo what was set since the start.
     opening_notice = folder_.emplace(folder).Load([this](std::string_view key, Value value) {
-      entries_[std::string(key)] = {value, value};
+      entries_.try_emplace(std::string(key), Entry{value, value});
     });
-    if (opening_notice.empty()) return;
+    opening_trouble = folder_->Trouble();
+    if (opening_trouble != StoreTrouble::kDamaged) return;
     // What was rescued lives only in memory so far.
     ForgetWhatIsSaved();
     Save();
@@ -111,10 +123,17 @@ class Store::State {
 
 namespace {
 
-template <typename T, typename Fallback>
-T ValueOr(const Value& value, Fallback fallback) {
-  const T* content = std::get_if<T>(&value);
-  return content ? *content : T(fallback);
+/// The value as a T, also from its digits; nothing if it is none.
+template <typename T>
+std::optional<T> Read(const Value& value) {
+  if (const T* content = std::get_if<T>(&value)) return *content;
+  const std::string* text = std::get_if<std::string>(&value);
+  if (!text || text->empty()) return std::nullopt;
+  T number{};
+  const char* end = text->data() + text->size();
+  const auto [stop, error] = std::from_chars(text->data(), end, number);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return number;
 }
 
 }  // namespace
@@ -127,18 +146,41 @@ Store::~Store() = default;
 
 const std::string& Store::OpeningNotice() const { return state_->opening_notice; }
 
-void Store::DismissOpeningNotice() { state_->opening_notice.clear(); }
+StoreTrouble Store::OpeningTrouble() const { return state_->opening_trouble; }
+
+void Store::DismissOpeningNotice() {
+  state_->opening_notice.clear();
+  state_->opening_trouble = StoreTrouble::kNone;
+}
 
 int Store::GetInt(std::string_view key, int fallback) const {
-  return ValueOr<int>(state_->Find(key), fallback);
+  return GetIntWithin(key, INT_MIN, INT_MAX, fallback);
+}
+
+int Store::GetIntWithin(std::string_view key, int low, int high, int fallback) const {
+  const Value& value = state_->Find(key);
+  const std::optional<int> number = Read<int>(value);
+  if (number && *number >= low && *number <= high) return *number;
+  if (value != Value()) Unreadable(key);
+  return fallback;
 }
 
 float Store::GetFloat(std::string_view key, float fallback) const {
-  return ValueOr<float>(state_->Find(key), fallback);
+  const Value& value = state_->Find(key);
+  if (const std::optional<float> number = Read<float>(value)) return *number;
+  if (value != Value()) Unreadable(key);
+  return fallback;
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) const {
-  return ValueOr<std::string>(state_->Find(key), fallback);
+  const std::string* text = std::get_if<std::string>(&state_->Find(key));
+  return text ? *text : std::string(fallback);
+}
+
+void Store::Unreadable(std::string_view key) const {
+  if (state_->unreadable.contains(key)) return;
+  state_->unreadable.emplace(key);
+  if (onUnreadable) onUnreadable(key);
 }
 
 void Store::SetInt(std::string_view key, int value) { state_->Set(key, value); }

@@ -22,16 +22,24 @@ StoreFolder::~StoreFolder() {
 }
 
 std::string StoreFolder::Load(const EntrySink& sink) {
+  sink_ = sink;
   try {
     Lock();
-    if (fs::exists(file_)) database_.emplace(file_).Read(sink);
-    trusted_ = true;
-    return "";
+    if (fs::exists(file_)) database_.emplace(file_).Read(sink_);
+    standing_ = Standing::kSound;
+    trouble_ = Writable() ? StoreTrouble::kNone : StoreTrouble::kReadOnly;
+    if (trouble_ == StoreTrouble::kNone) return "";
+    return "The data folder " + folder_.string() + " is read-only, so progress cannot be saved.";
   } catch (const DatabaseError& error) {
     database_.reset();
     if (error.IsBusy()) throw StoreError("Another program is using " + file_.string() + ".");
-    return Recover(error.what(), sink);
+    if (error.IsDamage()) return Recover(error.what());
+    // Only what opens and fails its checks is damaged; this file is not touched.
+    trouble_ = StoreTrouble::kCannotOpen;
+    return "The save file " + file_.string() + " cannot be opened (" + error.what() +
+           "), so it is left as it is and progress cannot be saved.";
   } catch (const std::system_error& error) {
+    trouble_ = StoreTrouble::kCannotOpen;
     return "The data folder " + folder_.string() + " cannot be used (" + error.code().message() +
            "), so progress may not be saved.";
   }
@@ -39,20 +47,26 @@ std::string StoreFolder::Load(const EntrySink& sink) {
 
 bool StoreFolder::PrepareWrite() {
   if (database_) return false;
+  if (standing_ == Standing::kUnread) {
+    const std::string notice = Load(sink_);
+    if (standing_ == Standing::kUnread) throw std::runtime_error(notice);
+  }
   Lock();
-  if (!trusted_ && fs::exists(file_)) SetFileAside();
-  trusted_ = true;
+  if (standing_ == Standing::kDamaged && fs::exists(file_)) SetFileAside();
+  standing_ = Standing::kSound;
   const bool is_new = !fs::exists(file_);
   database_.emplace(file_);
+  if (!Writable()) trouble_ = StoreTrouble::kReadOnly;
   return is_new;
 }
 
 void StoreFolder::Write(std::span<const Change> changes) {
   try {
     database_->Write(changes);
+    trouble_ = StoreTrouble::kNone;
   } catch (const DatabaseError& error) {
     database_.reset();
-    if (error.IsDamage()) trusted_ = false;
+    if (error.IsDamage()) standing_ = Standing::kDamaged;
     throw;
   }
 }
@@ -67,10 +81,12 @@ void StoreFolder::Lock() {
   }
 }
 
-std::string StoreFolder::Recover(const std::string& reason, const EntrySink& sink) {
+std::string StoreFolder::Recover(const std::string& reason) {
+  standing_ = Standing::kDamaged;
+  trouble_ = StoreTrouble::kDamaged;
   int count = 0;
   Database::Salvage(file_, [&](std::string_view key, Value value) {
-    sink(key, std::move(value));
+    sink_(key, std::move(value));
     ++count;
   });
   const std::string notice =
@@ -81,6 +97,11 @@ std::string StoreFolder::Recover(const std::string& reason, const EntrySink& sin
   } catch (const fs::filesystem_error& error) {
     return notice + ", but nothing is saved until the file can be renamed (" + error.code().message() + ").";
   }
+}
+
+bool StoreFolder::Writable() const {
+  return access(folder_.c_str(), W_OK) == 0 &&
+         (access(file_.c_str(), F_OK) != 0 || access(file_.c_str(), W_OK) == 0);
 }
 
 fs::path StoreFolder::SetFileAside() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/store/Database.h"
+#include "platform/store/Store.h"
 
 namespace platform::store {
 
@@ -21,8 +22,11 @@ class StoreFolder {
   ~StoreFolder();
 
   /// Locks the folder and reads all that is readable. Returns a sentence on what went wrong, or "".
-  /// Throws StoreError if the folder or its file is in use.
+  /// Throws StoreError if the folder or its file is in use. A file that cannot be opened is left as it is,
+  /// and is read again, into `sink`, before the next write.
   std::string Load(const EntrySink& sink);
+  /// What kept the file from being read whole or from being written.
+  StoreTrouble Trouble() const { return trouble_; }
   /// Gets ready for Write(). True if the file starts out empty and needs every entry. Throws on failure.
   bool PrepareWrite();
   /// Writes all changes, or none and throws.
@@ -31,14 +35,18 @@ class StoreFolder {
 
  private:
   void Lock();
-  std::string Recover(const std::string& reason, const EntrySink& sink);
+  std::string Recover(const std::string& reason);
   std::filesystem::path SetFileAside();
+  /// Whether the file and its folder take writes, as far as the system tells beforehand.
+  bool Writable() const;
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
   int lock_ = -1;
-  /// A file that was not read whole is never written to.
-  bool trusted_ = false;
+  /// A file that was not read whole is never written to: a damaged one is put aside, an unread one read.
+  enum class Standing { kUnread, kDamaged, kSound } standing_ = Standing::kUnread;
+  StoreTrouble trouble_ = StoreTrouble::kNone;
+  EntrySink sink_;
   std::optional<Database> database_;
 };
 

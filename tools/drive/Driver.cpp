@@ -108,6 +108,9 @@ Driver::Driver(DriverOptions options) : run_(std::make_unique<Run>(options)) {
   host.version = HEARTHMERE_VERSION;
   host.systemLanguage = options.systemLanguage;
   run_->store->onFailure = [&host](const std::string& reason) { host.WriteLog("could not save: " + reason); };
+  run_->store->onUnreadable = [&host](std::string_view key) {
+    host.WriteLog(fmt::format("the value under \"{}\" cannot be read, so the game takes its default", key));
+  };
   if (const std::string& notice = run_->store->OpeningNotice(); !notice.empty()) host.WriteLog(notice);
   if (options.prepare) options.prepare(*run_->store);
   engine().nextScene = "Preload";

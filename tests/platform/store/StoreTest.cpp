@@ -2,6 +2,7 @@
 #include "platform/store/Store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,7 +96,7 @@ TEST_F(StoreTest, SavedValuesComeBackWithTheirTypes) {
   EXPECT_EQ(store.GetFloat("whole float"), 2.0f);
   EXPECT_EQ(store.GetString(text), text);
   EXPECT_EQ(store.GetString("empty", "fallback"), "");
-  EXPECT_EQ(store.GetInt("digits", 7), 7);
+  EXPECT_EQ(store.GetInt("digits", 7), 12);
   EXPECT_EQ(store.GetInt("whole float", 7), 7);
   EXPECT_EQ(store.GetString("int", "fallback"), "fallback");
   EXPECT_FALSE(store.HasKey("deleted"));
@@ -171,6 +172,93 @@ TEST_F(StoreTest, ADamagedFileIsKeptAndItsReadableEntriesAreCarriedOver) {
     EXPECT_GE(Count(reopened, 7), least_rescued);
     EXPECT_EQ(Count(reopened, 7) + Count(reopened, -1), kKeys);
   }
+}
+
+/// Makes a store file by hand, as another program or a damaged disk might leave it.
+void MakeFile(const fs::path& file, const char* sql) {
+  fs::create_directories(file.parent_path());
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+TEST_F(StoreTest, AFileThatCannotBeOpenedIsLeftAsItIsAndReadBeforeTheNextSave) {
+  fs::create_directories(file_ / "not a file");
+  {
+    Store store(folder_);
+    EXPECT_EQ(store.OpeningTrouble(), StoreTrouble::kCannotOpen);
+    EXPECT_NE(store.OpeningNotice(), "");
+    store.SetInt("CurrentCampaignStage", 3);
+    EXPECT_FALSE(store.Save());
+    EXPECT_NE(store.LastError(), "");
+    EXPECT_TRUE(fs::exists(file_ / "not a file"));
+    EXPECT_FALSE(fs::exists(folder_ / "hearthmere.db.damaged-1"));
+
+    // Once the file can be opened, what it holds stays beside what was set since.
+    fs::remove_all(file_);
+    MakeFile(
+        file_,
+        "CREATE TABLE entries(key TEXT PRIMARY KEY, value); INSERT INTO entries VALUES('Level1HighScore', "
+        "72), ('CurrentCampaignStage', 1)");
+    EXPECT_TRUE(store.Save());
+  }
+  const Store store(folder_);
+  EXPECT_EQ(store.OpeningTrouble(), StoreTrouble::kNone);
+  EXPECT_EQ(store.GetInt("Level1HighScore"), 72);
+  EXPECT_EQ(store.GetInt("CurrentCampaignStage"), 3);
+}
+
+TEST_F(StoreTest, AnUnreadableValueGivesItsKeysDefaultAndIsNamedOnce) {
+  MakeFile(
+      file_,
+      "CREATE TABLE entries(key TEXT PRIMARY KEY, value); INSERT INTO entries VALUES ('stage as text', '8'), "
+      "('beyond an int', 99999999999), ('no number', 'eight'), ('beyond its range', 30), ('volume as text', "
+      "'0.5'), ('sound', 72)");
+  auto store = std::make_unique<Store>(folder_);
+  std::vector<std::string> named;
+  store->onUnreadable = [&](std::string_view key) { named.emplace_back(key); };
+  EXPECT_EQ(store->OpeningTrouble(), StoreTrouble::kNone);
+  EXPECT_EQ(store->GetInt("stage as text"), 8);
+  EXPECT_EQ(store->GetFloat("volume as text"), 0.5f);
+  EXPECT_EQ(store->GetInt("beyond an int", -1), -1);
+  EXPECT_EQ(store->GetInt("no number", -1), -1);
+  EXPECT_EQ(store->GetInt("no number", -1), -1);
+  EXPECT_EQ(store->GetIntWithin("beyond its range", 0, 23, -1), -1);
+  EXPECT_EQ(store->GetIntWithin("sound", 0, 100, -1), 72);
+  EXPECT_EQ(store->GetInt("missing", -1), -1);
+  EXPECT_EQ(named, (std::vector<std::string>{"beyond an int", "no number", "beyond its range"}));
+  // Reading alone changes nothing in the file.
+  ASSERT_TRUE(store->Save());
+  store.reset();
+  EXPECT_EQ(Store(folder_).GetString("beyond an int"), "99999999999");
+}
+
+TEST_F(StoreTest, ATableOfAnotherShapeIsPutAsideAndItsEntriesSavedInARightOne) {
+  MakeFile(file_,
+           "CREATE TABLE entries(key TEXT PRIMARY KEY, value, extra); INSERT INTO entries VALUES "
+           "('Level1HighScore', 72, 'x'), ('CurrentCampaignStage', 8, NULL)");
+  {
+    Store store(folder_);
+    EXPECT_EQ(store.OpeningTrouble(), StoreTrouble::kDamaged);
+    EXPECT_EQ(store.GetInt("Level1HighScore"), 72);
+    store.SetInt("Achievement3", 1);
+    EXPECT_TRUE(store.Save());
+  }
+  EXPECT_TRUE(fs::exists(folder_ / "hearthmere.db.damaged-1"));
+  const Store store(folder_);
+  EXPECT_EQ(store.OpeningTrouble(), StoreTrouble::kNone);
+  EXPECT_EQ(store.GetInt("Level1HighScore"), 72);
+  EXPECT_EQ(store.GetInt("CurrentCampaignStage"), 8);
+  EXPECT_EQ(store.GetInt("Achievement3"), 1);
+}
+
+TEST_F(StoreTest, WithoutAFolderTheStoreLivesInMemoryAndSaysSo) {
+  Store store{fs::path()};
+  EXPECT_EQ(store.OpeningTrouble(), StoreTrouble::kNotKept);
+  store.SetInt("stars", 3);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(store.GetInt("stars"), 3);
 }
 
 TEST_F(StoreTest, ASecondInstanceIsRefusedWhileTheFirstRuns) {
