@@ -1,7 +1,6 @@
 #include "platform/sdl/Application.h"
 
 #include <dlfcn.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -204,9 +203,9 @@ std::filesystem::path Setting(const char* name) {
 std::filesystem::path UserDataFolder(const std::string& name) {
   std::vector<std::filesystem::path> places;
   if (auto data = Setting("XDG_DATA_HOME"); !data.empty()) places.push_back(data / name);
-  if (auto home = Setting("HOME"); !home.empty()) places.push_back(home / ".local/share" / name);
-  if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && user->pw_dir[0] == '/') {
-    places.push_back(std::filesystem::path(user->pw_dir) / ".local/share" / name);
+  // A home that is not there is not made.
+  if (auto home = Setting("HOME"); !home.empty() && std::filesystem::is_directory(home)) {
+    places.push_back(home / ".local/share" / name);
   }
   std::error_code error;
   const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);

@@ -51,7 +51,7 @@ void Campaign_script::Start() {
   BackButton = menu.FindChild("Back_Button");
   if (!BackButton) Log("BackButton not found");
 
-  CurrentCampaignStage = std::clamp(Storage().GetInt("CurrentCampaignStage"), 0, FinalStage);
+  CurrentCampaignStage = Storage().GetIntWithin("CurrentCampaignStage", 0, FinalStage);
   StartRoutine("RefreshInTwoFrames", RefreshInTwoFrames());
 }
 

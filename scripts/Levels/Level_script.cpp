@@ -1,5 +1,7 @@
 #include "scripts/Levels/Level_script.h"
 
+#include <climits>
+
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Board/GameMarker_script.h"
@@ -136,7 +138,7 @@ int Level_script::HowManyStarsUnlocked() { return LevelInfo->Rating(GetHighScore
 int Level_script::HowManyStarsUnlockedNow() const { return LevelInfo->Rating(Score); }
 
 int Level_script::GetHighScore() {
-  HighScore = Storage().GetInt(BestScoreKey(*LevelInfo));
+  HighScore = Storage().GetIntWithin(BestScoreKey(*LevelInfo), 0, INT_MAX);
   return HighScore;
 }
 

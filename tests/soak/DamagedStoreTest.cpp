@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <fstream>
+#include <sstream>
 
 #include "scripts/Board/Board_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
@@ -11,6 +13,7 @@
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Levels/MapCreator_script.h"
 #include "tests/soak/Rounds.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Situations.h"
@@ -118,9 +121,10 @@ class DamagedStoreTest : public GameTest, public testing::WithParamInterface<uns
     for (int i = 0; i < 30; i += 2) progress[fmt::format("Achievement{}", i)] = 1;
     Hub::ScrollsManager->DoNotShowAgainList = {"Treasury", "Glossary"};
 
-    EnterLevel(12 + seed);
+    // Any number of rounds cycles through the later levels and the maps.
+    EnterLevel(13 + static_cast<int>(seed % 12));
     PlayInPlenty(15);
-    EnterSandbox(4 + seed);
+    EnterSandbox(4 + static_cast<int>(seed % (Hub::MapCreator->AllLevels.Count() - 4)));
     Hub::RegencyMenu->PairingListBuilding = {building::kWoodcutter};
     Hub::RegencyMenu->PairingListGood = {good::kPotato};
     PlayInPlenty(45);
@@ -155,6 +159,30 @@ class DamagedStoreTest : public GameTest, public testing::WithParamInterface<uns
     std::erase_if(progress, [&](const auto& entry) { return !rest.HasKey(entry.first); });
   }
 
+  /// A column more, as another program might have made it: every entry can still be read.
+  void ReshapeTable() {
+    sqlite3* database = nullptr;
+    sqlite3_open((Folder() / kFile).c_str(), &database);
+    sqlite3_exec(database, "ALTER TABLE entries ADD COLUMN extra", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+  }
+
+  /// A file in the store's place that cannot be opened: nothing is readable, and nothing may change it.
+  std::string MakeUnopenable(Progress& progress) {
+    const std::string bytes = ReadBytes(Folder() / kFile);
+    fs::rename(Folder() / kFile, Folder() / "kept");
+    fs::create_directory(Folder() / kFile);
+    fs::rename(Folder() / "kept", Folder() / kFile / kFile);
+    progress.clear();
+    return bytes;
+  }
+
+  static std::string ReadBytes(const fs::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+  }
+
   void DamageKeys(Progress& progress) {
     Vandal vandal(Folder(), random_);
     for (int keys = 1 << random_() % 7; keys > 0; --keys) progress.erase(vandal.Strike());
@@ -180,7 +208,16 @@ class DamagedStoreTest : public GameTest, public testing::WithParamInterface<uns
 
 TEST_P(DamagedStoreTest, TheGamePlaysAndKeepsWhatIsReadable) {
   Progress progress = TakeSoundStore();
-  GetParam() % 5 == 0 ? CutShort(progress) : DamageKeys(progress);
+  std::string unopenable;
+  if (const unsigned kind = GetParam() % 10; kind == 0 || kind == 5) {
+    CutShort(progress);
+  } else if (kind == 3) {
+    ReshapeTable();
+  } else if (kind == 7) {
+    unopenable = MakeUnopenable(progress);
+  } else {
+    DamageKeys(progress);
+  }
 
   Launch({.seed = GetParam(), .landscape = GetParam() % 3 == 0, .onDisk = true});
   TrySlot("Quicksave", "Campaign_Button", "LoadQuicksaveButton");
@@ -190,9 +227,12 @@ TEST_P(DamagedStoreTest, TheGamePlaysAndKeepsWhatIsReadable) {
   Monkey monkey(game, {.data = Folder(), .seed = GetParam()});
   monkey.checksSlots = false;
   monkey.Run(30);
+  if (!unopenable.empty()) {
+    EXPECT_TRUE(ReadBytes(Folder() / kFile / kFile) == unopenable);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DamagedStoreTest, Rounds(5));
+INSTANTIATE_TEST_SUITE_P(Seeds, DamagedStoreTest, Rounds(8));
 
 }  // namespace
 }  // namespace hearthmere
