@@ -157,19 +157,15 @@ std::string_view StoreTroubleText(StoreTrouble trouble) {
       return "Your progress was damaged.\nWhat could be read is kept._Dein Fortschritt war beschädigt.\nWas "
              "lesbar war, bleibt erhalten.";
     case StoreTrouble::kCannotOpen:
-      return "Progress cannot be saved:\nthe save file cannot be opened.\nIt is left as it is._Der "
-             "Fortschritt "
-             "kann nicht gespeichert werden:\ndie Speicherdatei lässt sich nicht öffnen.\nSie bleibt, wie "
-             "sie "
-             "ist.";
+      return "Progress cannot be saved:\nthe save file cannot be opened.\nIt is left as it is."
+             "_Fortschritt nicht speicherbar:\ndie Speicherdatei lässt sich nicht öffnen.\nSie bleibt, "
+             "wie sie ist.";
     case StoreTrouble::kReadOnly:
-      return "Progress cannot be saved:\nthe save folder is read-only._Der Fortschritt kann nicht "
-             "gespeichert "
-             "werden:\nder Speicherordner ist schreibgeschützt.";
+      return "Progress cannot be saved:\nthe save folder is read-only."
+             "_Fortschritt nicht speicherbar:\nder Speicherordner ist schreibgeschützt.";
     case StoreTrouble::kNotKept:
-      return "No folder for saves can be written.\nProgress will not be kept._Kein Ordner für Spielstände "
-             "ist "
-             "beschreibbar.\nDer Fortschritt wird nicht behalten.";
+      return "No folder for saves can be written.\nProgress will not be kept."
+             "_Kein Ordner für Spielstände ist beschreibbar.\nDer Fortschritt wird nicht behalten.";
     case StoreTrouble::kNone:
       break;
   }
