@@ -33,6 +33,13 @@ bool IsBonus(const std::string& name) { return IsGround(name) || Contains(kOther
 bool IsBuilding(const std::string& name) {
   return MapCreator_script::AllBuildings.Contains(name) || Contains(kGivenBuildings, name);
 }
+/// Whether a tile of that ground can hold that building. The castle stands where the level put it.
+bool CanHold(const std::string& ground, const std::string& name) {
+  if (name.empty() || name == building::kCastle) return true;
+  if (name == building::kWell) return ground == ground::kWell || ground == ground::kTWell;
+  if (name == building::kMine) return ground == ground::kMine;
+  return ground == ground::kBuildingLot;
+}
 
 /// Throws the key of the first impossible value.
 class SlotCheck {
@@ -91,7 +98,12 @@ class SlotCheck {
                       : value == state::kLocked || value == state::kFree || value == state::kSet;
       });
       if (content == state::kFree) ++freeTiles;
-      if (content == state::kSet) PlacedTile(tile);
+      if (content == state::kSet) {
+        PlacedTile(tile);
+      } else {
+        // Only a laid tile holds a building.
+        Text(TileKey("Tile.BuildingString", tile), [](const std::string& name) { return name.empty(); });
+      }
     }
     Expect(freeTiles > 0, "Tile.Content");
     Expect(castles_ == 1, "Tile.BuildingString");
@@ -99,7 +111,9 @@ class SlotCheck {
 
   void PlacedTile(int tile) {
     const std::string kind = Text(TileKey("Tile.GroundString", tile), IsGround);
-    if (Text(TileKey("Tile.BuildingString", tile), IsBuilding) == building::kCastle) ++castles_;
+    const std::string building = Text(TileKey("Tile.BuildingString", tile), IsBuilding);
+    Expect(CanHold(kind, building), TileKey("Tile.BuildingString", tile));
+    if (building == building::kCastle) ++castles_;
     Text(TileKey("BonusString", tile), IsBonus);
     Int(TileKey("Tile.RotationInt", tile), 0, kSideCount - 1);
     Int(TileKey("BoatBridge", tile), 0, 1);

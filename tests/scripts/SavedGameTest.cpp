@@ -286,6 +286,8 @@ TEST_F(SavedGameTest, ADamagedSlotIsRefusedAndLeftAlone) {
       {"QuicksaveTreasuryFreeCardsRemainingListCount", 99},
       {"QuicksaveRegencyPairingListCount", 1},
       {fmt::format("Tile.RotationInt{}Quicksave", castle), 4},
+      {Hub::IconsResources[0]->name + "CountNowQuicksave", -50},
+      {Hub::IconsResources[1]->name + "CountNowQuicksave", -99'999'999},
   };
   for (const auto& [key, value] : numbers) {
     const int sound = Storage().GetInt(key);
@@ -299,6 +301,8 @@ TEST_F(SavedGameTest, ADamagedSlotIsRefusedAndLeftAlone) {
       {fmt::format("Tile.GroundString{}Quicksave", castle), "Volcano"},
       {fmt::format("Tile.GroundString{}Quicksave", castle), "FieldWheat01"},
       {fmt::format("Tile.BuildingString{}Quicksave", castle), ""},
+      {fmt::format("Tile.BuildingString{}Quicksave", castle + 1), building::kWoodcutter},
+      {fmt::format("Tile.BuildingString{}Quicksave", 0), building::kWell},
   };
   for (const auto& [key, value] : texts) {
     const std::string sound = Storage().GetString(key);

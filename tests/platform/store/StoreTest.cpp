@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace platform {
@@ -207,6 +208,61 @@ TEST_F(StoreTest, AFileThatCannotBeOpenedIsLeftAsItIsAndReadBeforeTheNextSave) {
   EXPECT_EQ(store.OpeningTrouble(), StoreTrouble::kNone);
   EXPECT_EQ(store.GetInt("Level1HighScore"), 72);
   EXPECT_EQ(store.GetInt("CurrentCampaignStage"), 3);
+}
+
+/// Runs `check` in a child process as a player without special rights, and returns its exit code.
+int RunAsPlayer(const fs::path& root, const std::function<int()>& check) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0) {
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) return 100;
+    }
+    if (chown(root.c_str(), kNobody, kNobody) != 0) return 100;
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(101);
+    _exit(check());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 102;
+}
+
+TEST_F(StoreTest, WithoutTheRightToReadOrWriteTheFileIsLeftAsItIs) {
+  SaveFilled(7);
+  const std::string whole = ReadBytes(file_);
+  fs::permissions(file_, fs::perms::none);
+  // Each number names the check that failed.
+  EXPECT_EQ(RunAsPlayer(root_,
+                        [&] {
+                          Store store(folder_);
+                          if (store.OpeningTrouble() != StoreTrouble::kCannotOpen) return 1;
+                          if (store.GetInt(Key(0), -1) != -1) return 2;
+                          store.SetInt(Key(0), 1);
+                          if (store.Save()) return 3;
+                          return 0;
+                        }),
+            0);
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(ReadBytes(file_) == whole);
+  EXPECT_FALSE(fs::exists(folder_ / "hearthmere.db.damaged-1"));
+
+  fs::permissions(file_, fs::perms::owner_read);
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(RunAsPlayer(root_,
+                        [&] {
+                          Store store(folder_);
+                          if (store.OpeningTrouble() != StoreTrouble::kReadOnly) return 1;
+                          if (Count(store, 7) != kKeys) return 2;
+                          store.SetInt(Key(0), 1);
+                          if (store.Save()) return 3;
+                          return 0;
+                        }),
+            0);
+  fs::permissions(folder_, fs::perms::owner_all);
+  EXPECT_TRUE(ReadBytes(file_) == whole);
+  EXPECT_FALSE(fs::exists(folder_ / "hearthmere.db.damaged-1"));
 }
 
 TEST_F(StoreTest, AnUnreadableValueGivesItsKeysDefaultAndIsNamedOnce) {
