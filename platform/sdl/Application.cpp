@@ -56,6 +56,7 @@ class DesktopHost : public Host {
   }
 
   void Capture(const Scene& scene, const std::string& fileName) override {
+    if (options_.data.empty()) return WriteLog("no folder to keep a screenshot in");
     try {
       renderer_.Build(scene, Engine::Current().ScreenSize());
       renderer_.Save(options_.data / fileName);

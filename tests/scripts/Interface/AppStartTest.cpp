@@ -91,5 +91,18 @@ TEST_F(AppStartTest, ADamagedStoreIsToldOnceAndTheGameGoesOn) {
   EXPECT_THAT(game->Texts(), Not(Contains(testing::HasSubstr("beschädigt"))));
 }
 
+TEST_F(AppStartTest, AStoreThatCannotBeOpenedIsToldAndNeverWrittenOver) {
+  std::filesystem::create_directories(Folder() / "hearthmere.db" / "kept");
+  Launch({.onDisk = true});
+  When([] { return !Hub::GameScript->appStarting; });
+  EXPECT_THAT(game->Texts(),
+              Contains("Progress cannot be saved:\nthe save file cannot be opened.\nIt is left as it is."));
+  EnterLevel(1);
+  TapAll(*game, {"InGameMenu_Button", "Save_Button"});
+  EXPECT_THAT(game->Texts(), Contains("The game could not be saved."));
+  EXPECT_TRUE(std::filesystem::is_directory(Folder() / "hearthmere.db" / "kept"));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "hearthmere.db.damaged-1"));
+}
+
 }  // namespace
 }  // namespace hearthmere
