@@ -71,6 +71,8 @@ void ClearRealmMenus() {
   Hub::RegencyMenu->Clear();
   Hub::CastleButton->DoClose();
   Hub::CastleButton->Clear();
+  // Its price tags hang on the card holders, which the next game keeps.
+  Hub::BibleMenu->DoClose();
   Hub::BibleMenu->Deactivate();
   Hub::BibleMenu->Clear();
 }

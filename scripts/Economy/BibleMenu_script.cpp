@@ -80,7 +80,14 @@ void BibleMenu_script::RemovePriceTag(int holder) {
   if (const Ref<Object> tag = std::exchange(PriceTags[holder], nullptr)) tag->Destroy();
 }
 
+bool BibleMenu_script::CanRedraw(int CardHolderInt) const {
+  // The tags' colours may be older than the stock, so the stock itself decides.
+  return open && readyToDiscard && GameScript->churchActive && PriceTags[CardHolderInt] &&
+         InventoryAndStatistics->GetInventoryCount(good::kFaith) >= Prices[CardHolderInt];
+}
+
 void BibleMenu_script::DrawCard(int CardHolderInt) {
+  if (!CanRedraw(CardHolderInt)) return;
   CardInt = CardHolderInt;
   CardHolderScript->DrawCard(CardInt);
   InventoryAndStatistics->RemoveFromInventory(good::kFaith, Prices[CardInt]);

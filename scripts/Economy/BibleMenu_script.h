@@ -14,7 +14,9 @@ class BibleMenu_script : public RealmMenu_script {
 
   void DoOpen() override;
   void DoClose() override;
-  /// Pays for a new card in that holder.
+  /// Whether a tap on that holder's card may pay for a new one now.
+  bool CanRedraw(int CardHolderInt) const;
+  /// Pays for a new card in that holder, if it may.
   void DrawCard(int CardHolderInt);
   /// The first church of a game stands.
   void Activate();

@@ -99,7 +99,8 @@ void Menu_script::MakeRoomFor(const std::string& name) {
   HideMenu();
   HideLogo();
   HideStars();
-  if (name == "In Game Menu") CloseAllMenusAndInfoScroll();
+  // A lost game may end with the bible's tags still on the cards.
+  if (name == "In Game Menu" || name == "InGameMenuGameOver") CloseAllMenusAndInfoScroll();
   const bool leavesRealmMenu =
       name.empty() && (CastleButton->open || TreasuryScript->open || RegencyMenu->open);
   if (leavesRealmMenu && GameScript->InCampaign()) InGameLevelTarget->Show();

@@ -148,10 +148,10 @@ void Card_script::OnTapInSlot() {
   if (questionmarkOn) {
     ShowCardInfo();
     DisableQuestionmark();
-  } else if (!MyFaithPriceTag) {
+  } else if (!MyFaithPriceTag || !BibleMenu->open) {
     EnableQuestionmark();
     SoundMaker->PlaySoundByString("ClicksStuff", "crunchy_click_2");
-  } else if (!MyFaithPriceTag->red && BibleMenu->readyToDiscard) {
+  } else if (!MyFaithPriceTag->red) {
     BibleMenu->DrawCard(CardHolderInt);
   }
 }

@@ -1,4 +1,5 @@
 // The castle, treasury, regency and bible menus and the points overview, worked by taps.
+#include "scripts/Board/CardHolderTile_script.h"
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
@@ -247,6 +248,62 @@ TEST_F(RealmMenusTest, ClosingTheBibleDuringARedrawLeavesNoTagBehind) {
   TapHeldCard(0);
   EXPECT_EQ(Stock("Faith"), 20);
   EXPECT_TRUE(Hub::BibleMenu->readyToDiscard);
+}
+
+TEST_F(RealmMenusTest, TheBibleOfALostGameStaysBehindWithIt) {
+  const std::function<void()> nextGames[] = {
+      [&] { game->Tap("Restart_Button"); },
+      [&] {
+        game->Tap("MainMenu_Button");
+        WaitForMenu(*game, "Main Menu");
+        UsePlainRules(2);
+        EnterLevel(2);
+      },
+  };
+  for (const auto& nextGame : nextGames) {
+    Launch();
+    UsePlainRules(1);
+    EnterLevel(1);
+    OpenBible(5);
+    LoseTheGame(*game);
+    game->WaitUntil("the scroll", [] { return Hub::ScrollsManager->InfoScroll->shown; });
+    game->Tap("09 Close_Button");
+    nextGame();
+    PlayAimlessly(*game, 0);
+
+    EXPECT_FALSE(Hub::BibleMenu->open);
+    EXPECT_EQ(Hub::MenuScript->OpenMenuString, "");
+    for (const auto& holder : Hub::CardHolderScript->CardHolder) {
+      for (Object* child : holder->Self().Children()) EXPECT_FALSE(child->Get<FaithPriceTag_script>());
+    }
+    for (int holder = 0; holder < BibleMenu_script::kHolders; ++holder) {
+      const Ref<Card_script> card = Hub::CardHolderScript->AllCards[holder];
+      TapHeldCard(holder);
+      EXPECT_EQ(Stock("Faith"), 0);
+      EXPECT_TRUE(card);
+      TapHeldCard(holder);
+      EXPECT_TRUE(Hub::ScrollsManager->InfoScroll->shown);
+      game->Tap("09 Close_Button");
+    }
+  }
+}
+
+TEST_F(RealmMenusTest, NoOrderOfTapsTakesFaithBelowZero) {
+  Begin();
+  OpenBible(10);
+  // Taken behind the tags' back, as a turn's consumption might.
+  Books().RemoveFromInventory("Faith", 5);
+  for (int holder : {0, 1, 2, 0}) TapHeldCard(holder);
+  game->Wait(2);
+  EXPECT_EQ(Stock("Faith"), 5);
+
+  Books().AddToInventory("Faith", 15, false);
+  for (int holder : {0, 1, 2, 1, 0}) TapHeldCard(holder);
+  game->Wait(2);
+  for (int holder : {2, 1}) TapHeldCard(holder);
+  game->Wait(2);
+  EXPECT_EQ(Stock("Faith"), 0);
+  for (const auto& card : Hub::CardHolderScript->AllCards) EXPECT_TRUE(card->MyFaithPriceTag->red);
 }
 
 TEST_F(RealmMenusTest, TheOverviewAddsUpTheLastTurnsPoints) {
