@@ -4,6 +4,7 @@
 #include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/RegencyMenuEntry_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
+#include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/GlossaryArrows_script.h"
 #include "scripts/Interface/Menu_script.h"
@@ -92,15 +93,24 @@ void InfoScroll_script::Update() {
   }
 }
 
+void InfoScroll_script::OnRelease() {
+  if (EndsGame()) Close();
+}
+
 void InfoScroll_script::Close() {
   // Nothing stands behind the credits, so the back key must not leave the player there.
   const bool endsCredits =
       shown && creditsPages_->Child(creditsPages_->ChildCount() - 1).Z() > depth::kCamera;
+  const bool endsGame = EndsGame();
   Hide();
   SoundMaker->PlaySoundByString("ClicksStuff", "archive_1");
   MenuScript->sandboxHighscoresListShown = false;
   if (endsCredits) MenuScript->ExitCredits();
+  // The lost game's scroll leads on to the choice of what comes next.
+  if (endsGame) MenuScript->RunInGameCommand("InGameMenu_Button");
 }
+
+bool InfoScroll_script::EndsGame() const { return shown && ENTitle == "Game Over" && GameScript->gameOver; }
 
 void InfoScroll_script::Show() {
   CardHolderScript->DisableAllQuestionmarks();

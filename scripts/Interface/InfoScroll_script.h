@@ -18,6 +18,8 @@ class InfoScroll_script : public Global_script {
 
   void Start() override;
   void Update() override;
+  /// Only the lost game's scroll answers a tap on itself: by closing, as its button does.
+  void OnRelease() override;
 
   void Show();
   /// A delayed show cannot be cancelled.
@@ -98,6 +100,8 @@ class InfoScroll_script : public Global_script {
  private:
   void FindChildren();
   void Close();
+  /// The lost game's scroll is up, the last thing before the way on.
+  bool EndsGame() const;
   void DrawQuestion(Color color, bool ticked);
   void Present(const ScrollEntry& entry);
   void SetTitle(const std::string& title);

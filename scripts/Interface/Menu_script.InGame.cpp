@@ -26,6 +26,7 @@ constexpr float kNoticeTime = 3;
 constexpr float kIconShadowAlpha = 0.2f;
 constexpr std::string_view kBuild = "Build";
 constexpr std::string_view kGrow = "Grow";
+constexpr char kGameOverNotice[] = "Game Over_Game Over";
 
 void PlayInGame(const char* sound, const char* folder = "") {
   Hub::SoundMaker->PlaySoundByString(folder, sound);
@@ -40,7 +41,17 @@ void OpenInGameMenu(Menu_script& menu) {
   }
   menu.UnMarkMarkedObject();
   Hub::CameraScript->HideUIElements();
+  // The menu says it under its own heading, and the notice would lie across its buttons in landscape.
+  if (Hub::GameScript->gameOver) Hub::MessageToPlayerSystem->DeleteMessage();
   menu.ShowMenu(Hub::GameScript->gameOver ? "InGameMenuGameOver" : "In Game Menu");
+}
+
+/// Back to the board. After a lost game the notice stays with it, and the pause button leads on.
+void Resume(Menu_script& menu) {
+  menu.Continue();
+  if (Hub::GameScript->gameOver) {
+    Hub::MessageToPlayerSystem->ShowMessagePermamentlyAfterSeconds(kGameOverNotice, 0);
+  }
 }
 
 /// Goes back to the game and tells the player how the save went.
@@ -174,7 +185,7 @@ struct InGameCommand {
 
 constexpr InGameCommand kInGameCommands[] = {
     {"InGameMenu_Button", OpenInGameMenu, "Click"},
-    {"Continue_Button", [](Menu_script& menu) { menu.Continue(); }, "Click"},
+    {"Continue_Button", Resume, "Click"},
     {"Save_Button", [](Menu_script& menu) { ReportSave(menu, Save()); }, "Click"},
     {"SaveAndQuit_Button", SaveAndQuit, "Click"},
     {"MainMenu_Button", LeaveForMainMenu},

@@ -1,7 +1,9 @@
 // Whole games from the first card to their end, and the ways from one game into the next.
+#include "platform/scene/Engine.h"
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
@@ -128,13 +130,58 @@ TEST_F(GameFlowTest, ALostGameRestartsWithoutAQuestion) {
     PlayAimlessly(*game, 2);
     LoseTheGame(*game);
     EXPECT_THAT(ReadScrolls(1.5f), Contains("Game Over"));
-    TapAll(*game, {"InGameMenu_Button", "Restart_Button"});
+    game->Tap("Restart_Button");
     PlayAimlessly(*game, 0);
 
     EXPECT_FALSE(Hub::GameScript->gameOver);
     EXPECT_EQ(Hub::GameScript->TurnsCounter, 0);
     EXPECT_EQ(Hub::BoardScript->TurnsLeft(), tiles);
     EXPECT_EQ(Hub::InventoryAndStatistics->GetStorageMax(good::kWood), 50);
+  }
+}
+
+TEST_F(GameFlowTest, TheLostGamesScrollLeadsOnToItsMenuWhileTheBoardStaysInSight) {
+  const Profile screens[]{{.language = "EN"},
+                          {.landscape = true, .language = "DE"},
+                          {.language = "KO", .width = 1080, .height = 2400},
+                          {.landscape = true, .language = "KO", .width = 1536, .height = 2048}};
+  for (const Profile& screen : screens) {
+    for (const char* closing : {"09 Close_Button", "InfoScroll"}) {
+      SCOPED_TRACE(
+          fmt::format("{} {} landscape {} by {}", screen.language, screen.height, screen.landscape, closing));
+      Launch(screen);
+      // Large enough to be looked over piece by piece.
+      EnterSandbox(23);
+      LoseTheGame(*game);
+      game->WaitUntil("the scroll", [] { return Hub::ScrollsManager->InfoScroll->shown; });
+      game->Tap(closing);
+
+      EXPECT_EQ(Hub::MenuScript->OpenMenuString, "InGameMenuGameOver");
+      EXPECT_THAT(game->Cramped(), testing::IsEmpty());
+      for (const char* button : {"Restart_Button", "Continue_Button", "MainMenu_Button"}) {
+        std::optional<Vec2> point;
+        for (Object* object : game->engine().scene.FindAllWithName(button)) {
+          if (!point) point = game->Reach(*object);
+        }
+        ASSERT_TRUE(point) << button;
+        // A thumb holding the phone reaches the lower part of the screen.
+        if (!screen.landscape) {
+          EXPECT_LT(point->y, 0.6f * Screen::Height()) << button;
+        }
+      }
+
+      game->Tap("Continue_Button");
+      EXPECT_THAT(game->Texts(), Contains(Game_script::LanguageCutout("Game Over_Game Over")));
+      const Vec2 view = Hub::CameraScript->Self().XY();
+      const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
+      game->PressAt(middle);
+      for (int step = 1; step <= 10; ++step) game->MoveTo(middle + Vec2(0, 10.0f * step));
+      game->Release();
+      EXPECT_NE(Hub::CameraScript->Self().XY(), view);
+
+      game->Tap("InGameMenu_Button");
+      EXPECT_EQ(Hub::MenuScript->OpenMenuString, "InGameMenuGameOver");
+    }
   }
 }
 
