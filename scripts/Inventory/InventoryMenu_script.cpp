@@ -1,5 +1,7 @@
 #include "scripts/Inventory/InventoryMenu_script.h"
 
+#include "scripts/Economy/Treasury_script.h"
+#include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Inventory/InventoryPlate_script.h"
@@ -12,10 +14,22 @@ namespace {
 
 /// In the order of their buttons.
 constexpr std::array<const char*, 4> kCategories{"Construction", "Advanced", "Food", "Tools"};
-constexpr Vec3 kFirstPlate{-0.21f, 0.1f, 8};
+/// The buttons' names: "Goods" and the category.
+constexpr std::string_view kButtonPrefix = "Goods";
+/// Beside the column of category buttons, level with the first; in landscape below their row.
+constexpr Vec3 kFirstPlate{0.23f, 0.1f, 8}, kFirstPlateLandscape{-0.1f, -0.37f, 8};
 constexpr float kPlateStep = 0.315f;
+constexpr int kLandscapeRows = 4;
+constexpr float kColumnStep = 1.27f;
 constexpr float kPlateScale = 0.67f;
 constexpr float kSecondsBetweenPlates = 0.05f;
+
+// The chest's list: two rows of smaller plates, where its menu leaves room whatever it holds: below it
+// in portrait, beside the card holder in landscape. In the interface's units, first plate's icon.
+constexpr float kTreasuryPlateScale = kPlateScale * 0.8f;
+constexpr int kTreasuryColumns = 3;
+constexpr Vec2 kTreasuryStep{1.0f, 0.45f};
+constexpr Vec2 kTreasuryFromTopLeft{1.35f, 6.95f}, kTreasuryFromBottomRight{3.0f, 0.75f};
 
 }  // namespace
 
@@ -26,10 +40,32 @@ void InventoryMenu_script::Start() {
   Clear();
 }
 
-void InventoryMenu_script::Show() {
-  Self().SetZ(depth::kHud);
-  CameraScript->CastleButtonHolder->SetZ(depth::kHud);
+void InventoryMenu_script::Update() {
+  if (UIButtonPress.starts_with(kButtonPrefix)) {
+    const auto category = std::ranges::find(kCategories, UIButtonPress.substr(kButtonPrefix.size()));
+    if (category != kCategories.end()) ShowListByString(*category);
+  }
+  FollowTreasury();
+  OfferCategories();
 }
+
+void InventoryMenu_script::FollowTreasury() {
+  if (TreasuryScript->open && Status != "Treasury" && Status != "Custom") {
+    ShowTreasuryList();
+  } else if (!TreasuryScript->open && Status == "Treasury") {
+    Revert();
+  }
+}
+
+void InventoryMenu_script::OfferCategories() {
+  // They come and go with the icons at the top. A marked card or tile has its buttons around it, and
+  // a menu its own place.
+  const bool free = CameraScript->FreeMenuIcons->Z() == depth::kHud && !MarkedObject && !SnappedCard &&
+                    MenuScript->OpenMenuString.empty() && GameScript->gameInProgress && !GameScript->gameOver;
+  CameraScript->CastleButtonHolder->SetZ(free ? depth::kHud : depth::kHidden);
+}
+
+void InventoryMenu_script::Show() { Self().SetZ(depth::kHud); }
 
 void InventoryMenu_script::Hide() {
   Self().SetZ(depth::kHidden);
@@ -57,7 +93,11 @@ void InventoryMenu_script::AddPlate(const std::string& good) {
   object.SetParent(Self());
   object.SetName(InventoryPlate_script::kStockOnlyName);
   object.SetLocalScale(kPlateScale);
-  object.SetLocalPosition(kFirstPlate - Vec3(0, kPlateStep * static_cast<float>(PlateList.Count()), 0));
+  if (treasuryLayout_) {
+    PlaceForTreasury(object);
+  } else {
+    PlaceInList(object);
+  }
 
   const Ref<InventoryPlate_script> plate = object.Get<InventoryPlate_script>();
   plate->Init();
@@ -67,11 +107,35 @@ void InventoryMenu_script::AddPlate(const std::string& good) {
   PlateList.push_back(plate);
 }
 
+void InventoryMenu_script::PlaceInList(Object& object) const {
+  // A landscape screen is short, so a long list goes on in a second column.
+  const int rows = landscape ? kLandscapeRows : PlateList.Count() + 1;
+  const Vec2 cell(static_cast<float>(PlateList.Count() / rows), static_cast<float>(PlateList.Count() % rows));
+  object.SetLocalPosition((landscape ? kFirstPlateLandscape : kFirstPlate) +
+                          Vec3(cell.x * kColumnStep, -cell.y * kPlateStep, 0));
+}
+
+void InventoryMenu_script::PlaceForTreasury(Object& object) const {
+  object.SetLocalScale(kTreasuryPlateScale);
+  // The holder's scale is the interface's unit on this screen.
+  const float unit = CameraScript->CastleButtonHolder->Scale().x;
+  const Vec2 right = GlobalVectorRight * unit, up = GlobalVectorUp * unit;
+  const Vec2 first =
+      landscape
+          ? BottomRightOfScreen->XY() - right * kTreasuryFromBottomRight.x + up * kTreasuryFromBottomRight.y
+          : TopLeftOfScreen->XY() + right * kTreasuryFromTopLeft.x - up * kTreasuryFromTopLeft.y;
+  const int index = PlateList.Count();
+  const Vec2 cell(static_cast<float>(index % kTreasuryColumns), static_cast<float>(index / kTreasuryColumns));
+  object.SetPosition(first + right * (cell.x * kTreasuryStep.x) - up * (cell.y * kTreasuryStep.y),
+                     Self().Z() + kFirstPlate.z);
+}
+
 void InventoryMenu_script::CloseAll() {
   Clear();
   DeselectAll();
   Status.clear();
   showInfoPart = true;
+  treasuryLayout_ = false;
 }
 
 void InventoryMenu_script::Clear() {
@@ -121,6 +185,7 @@ void InventoryMenu_script::ChooseCategory(int button, const List<std::string>& g
 void InventoryMenu_script::ShowTreasuryList() {
   CloseAll();
   showInfoPart = false;
+  treasuryLayout_ = true;
   ShowList(TreasuryList);
   Status = "Treasury";
 }

@@ -11,6 +11,9 @@ class InventoryPlate_script;
 class InventoryMenu_script : public Global_script {
  public:
   void Start() override;
+  /// Answers the category buttons, offers them while nothing else wants the place, and lists what the
+  /// chest costs while it is open.
+  void Update() override;
 
   void Show();
   void Hide();
@@ -59,8 +62,15 @@ class InventoryMenu_script : public Global_script {
   std::string UserSelection;
 
  private:
+  /// The plates being laid out are the chest's, in their own place.
+  bool treasuryLayout_ = false;
+
   void ChooseCategory(int button, const List<std::string>& goods);
+  void OfferCategories();
+  void FollowTreasury();
   void AddPlate(const std::string& good);
+  void PlaceInList(Object& object) const;
+  void PlaceForTreasury(Object& object) const;
   Routine ShowListCoroutine();
   Routine ShowUpDownIndicatorsCoroutine();
   Routine RevertInSeconds();

@@ -17,6 +17,22 @@ constexpr int kLongCapacity = 1000;
 constexpr int kLongCapacityFontSize = 20;
 constexpr float kFlashSeconds = 0.1f;
 
+/// Whether the goods store keeps the good. The rules list coal, iron and the tools among the goods,
+/// but nothing makes them; a look-up of theirs would find the wood.
+bool Kept(const std::string& good) {
+  return std::ranges::any_of(Global_script::IconsResources, [&](const Sprite* icon) {
+    return icon->name == good || icon->name.starts_with(good + "_");
+  });
+}
+
+/// "Fishing Rod" is drawn as "good-fishing-rod".
+const Sprite* UnkeptIcon(const std::string& good) {
+  std::string id = "good-" + good;
+  std::ranges::replace(id, ' ', '-');
+  std::ranges::transform(id, id.begin(), [](unsigned char c) { return std::tolower(c); });
+  return Resources::LoadPicture(id);
+}
+
 }  // namespace
 
 void InventoryPlate_script::Init() {
@@ -33,9 +49,10 @@ void InventoryPlate_script::Init() {
 
 void InventoryPlate_script::Set(const std::string& Content) {
   MyIconString = Content;
-  MyCount = InventoryAndStatistics->GetInventoryCount(Content);
-  StorageMax = InventoryAndStatistics->GetStorageMax(Content);
-  IconSprite->sprite = IconsResources[FindIconInt(Content)];
+  const bool kept = Kept(Content);
+  MyCount = kept ? InventoryAndStatistics->GetInventoryCount(Content) : 0;
+  StorageMax = kept ? InventoryAndStatistics->GetStorageMax(Content) : 0;
+  IconSprite->sprite = kept ? IconsResources[FindIconInt(Content)] : UnkeptIcon(Content);
 
   std::string count = MyCount == 0 ? "-" : std::to_string(MyCount);
   if (!GameScript->unlimitedStorageCheat && Self().Name() != kStockOnlyName)
@@ -52,11 +69,12 @@ void InventoryPlate_script::Refresh() {
 }
 
 void InventoryPlate_script::RefreshGain() {
-  MyGain = InventoryAndStatistics->GetInventoryGain(MyIconString);
+  MyGain = Kept(MyIconString) ? InventoryAndStatistics->GetInventoryGain(MyIconString) : 0;
   GainText->text = GainTextShadow->text = MyGain == 0 ? "-" : Signed(MyGain);
 }
 
 void InventoryPlate_script::ShowUpDownIndicator() {
+  if (!Kept(MyIconString)) return UpDownIndicator->Set("");
   const bool full = InventoryAndStatistics->FreeStorage(MyIconString) == 0;
   const int trend = full ? 0 : InventoryAndStatistics->GetTrend(MyIconString).value_or(0);
   UpDownIndicator->Set(trend < 0 ? "RedArrow" : trend > 0 ? "GreenArrow" : "");
