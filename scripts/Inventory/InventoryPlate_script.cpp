@@ -17,8 +17,8 @@ constexpr int kLongCapacity = 1000;
 constexpr int kLongCapacityFontSize = 20;
 constexpr float kFlashSeconds = 0.1f;
 
-/// Whether the goods store keeps the good. The rules list coal, iron and the tools among the goods,
-/// but nothing makes them; a look-up of theirs would find the wood.
+/// Whether the goods store keeps the good. The categories name coal, iron and the tools too, which
+/// nothing makes; a look-up of theirs would find the wood.
 bool Kept(const std::string& good) {
   return std::ranges::any_of(Global_script::IconsResources, [&](const Sprite* icon) {
     return icon->name == good || icon->name.starts_with(good + "_");
