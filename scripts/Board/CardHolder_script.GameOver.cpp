@@ -63,48 +63,19 @@ bool CardHolder_script::anyBuildingPlacable() const {
 
 bool CardHolder_script::cardBoardCheck(const std::string& cardString) {
   if (cardString == ground::kBuildingLot && !anyBuildingPlacable()) return false;
-  if (!TileGO) TileGO = Instantiate(EmptyTile, {10000, 0, depth::kHiddenMenu}, 0);
-  ContentString = TileGO->Get<Tile_script>()->GroundString = cardString;
-  isRoadTile = IsRoadOrLot(cardString);
+  return FitsAnywhere(cardString);
+}
 
+bool CardHolder_script::FitsAnywhere(std::string_view kind) {
   const int openRoadEnds = BoardScript->OpenRoadEnds();
-  const List<int> freeTiles = BoardScript->FreeTileInts();
-  for (int rotation = 0; rotation < kSideCount; ++rotation) {
-    TurnProbe(rotation);
-    for (const int tile : freeTiles) {
-      if (tileCheck(tile)) return true;
-      // The lenient test does not know that a road may meet a bonus tile's road end.
-      if (JudgePlacement(cardString, rotation, BoardScript->SiteAt(tile, openRoadEnds)).fits) return true;
+  const int rotations = IsTurnable(kind) ? kSideCount : 1;
+  for (const int tile : BoardScript->FreeTileInts()) {
+    const Site site = BoardScript->SiteAt(tile, openRoadEnds);
+    for (int rotation = 0; rotation < rotations; ++rotation) {
+      if (JudgePlacement(kind, rotation, site).fits) return true;
     }
   }
   return false;
-}
-
-void CardHolder_script::TurnProbe(int rotation) {
-  Tile_script& probe = *TileGO->Get<Tile_script>();
-  probe.RotationInt = rotation;
-  probe.DeterminEdgeInfo();
-  BorderNothString = probe.BorderNothString;
-  BorderEastString = probe.BorderEastString;
-  BorderSouthString = probe.BorderSouthString;
-  BorderWestString = probe.BorderWestString;
-}
-
-bool CardHolder_script::tileCheck(int tileInt) {
-  if (Tiles[tileInt]->Content != state::kFree) return false;
-  const Edges own{BorderNothString, BorderEastString, BorderSouthString, BorderWestString};
-  const Edges facing = Tiles[tileInt]->FacingEdges();
-  roadCheck = false;
-  for (int side = 0; side < kSideCount; ++side) {
-    if (!CheckConnection(own[side], facing[side])) return false;
-    if (isRoadTile && own[side] == edge::kRoad && facing[side] == edge::kRoad) roadCheck = true;
-  }
-  return !isRoadTile || roadCheck;
-}
-
-bool CardHolder_script::CheckConnection(std::string_view edgeStringA, std::string_view edgeStringB) {
-  if (edgeStringA == edge::kFree || edgeStringB == edge::kFree) return true;
-  return (edgeStringA == edge::kRoad) == (edgeStringB == edge::kRoad);
 }
 
 }  // namespace hearthmere

@@ -64,11 +64,12 @@ class CardHolder_script : public Global_script {
   void GameOverDetection();
   bool anyCardHolderCardFits();
   bool anyShopCardFits();
-  /// Whether a card of the kind counts as fitting somewhere. In doubt it does.
+  /// Whether a card of the kind keeps the game going: it fits somewhere, and a lot only while the stock
+  /// pays for some building to put on it.
   bool cardBoardCheck(const std::string& cardString);
-  /// The lenient test of the edges under test on one tile.
-  bool tileCheck(int tileInt);
-  static bool CheckConnection(std::string_view edgeStringA, std::string_view edgeStringB);
+  /// Whether a card of the kind would show green on some free tile in some turn, as a dragged card does.
+  /// The game-over test and the treasury both go by it.
+  static bool FitsAnywhere(std::string_view kind);
   bool anyBuildingPlacable() const;
 
   Vec3 DesiredPosition{0};
@@ -82,13 +83,6 @@ class CardHolder_script : public Global_script {
   std::string DeckStringToSave;
   /// The stack entries that the present draw has taken.
   int NextCardCallsCount = 0;
-  /// The kind under test in the fit check, with its edges.
-  std::string ContentString;
-  std::string BorderNothString, BorderEastString, BorderSouthString, BorderWestString;
-  /// The tile off the board that the fit check turns to read those edges.
-  Ref<Object> TileGO;
-  bool isRoadTile = false;
-  bool roadCheck = false;
   /// Lets the present draw take a kind that the other slots hold already.
   bool skipOnlyOneOnlyTwoQuestions = false;
   /// The slot of the next redraw, and whether it leaves the other cards' countdowns alone.
@@ -111,7 +105,6 @@ class CardHolder_script : public Global_script {
   bool SuitsOtherSlots(const std::string& kind, int forInt) const;
   Routine GameOverDetectionCoroutine();
   void EndGame();
-  void TurnProbe(int rotation);
 
   std::list<Redraw> redraws_;
 };

@@ -32,14 +32,18 @@ void ShopPriceTag_script::Configure(Fields&) {
 }
 
 void ShopPriceTag_script::Set(const List<std::string>& PriceList) {
-  available = true;
+  bool affordable = true;
+  if (PriceList.empty()) fits = true;
   if (!PriceList.empty()) {
     ContentA = PriceList[0];
     CostA = std::stoi(PriceList[1]) * CostMultiplier;
-    available = InventoryAndStatistics->GetInventoryCount(ContentA) >= CostA;
-    ShowPrice();
+    affordable = InventoryAndStatistics->GetInventoryCount(ContentA) >= CostA;
   }
-  available ? EnableCard() : DisableCard();
+  available = affordable && fits;
+  if (!PriceList.empty()) ShowPrice();
+  // A card that fits nowhere stays in reach of a tap, so that its scroll can say why it is not for sale.
+  affordable || !fits ? EnableCard() : DisableCard();
+  MyCard->dragDisabled = !fits;
 }
 
 void ShopPriceTag_script::ShowPrice() {

@@ -11,7 +11,8 @@ class ShopPriceTag_script : public Global_script {
  public:
   void Configure(Fields& fields) override;
 
-  /// Takes a good and its base amount, or nothing for no price. A card too dear cannot be touched.
+  /// Takes a good and its base amount, or nothing for no price. A card too dear cannot be touched; one
+  /// that fits nowhere can be tapped for its scroll, but not dragged.
   void Set(const List<std::string>& PriceList);
   /// Shows nothing and costs nothing.
   void Clear();
@@ -32,8 +33,10 @@ class ShopPriceTag_script : public Global_script {
   Ref<Card_script> MyCard;
   /// Doubles with every card bought from the slot.
   int CostMultiplier = 1;
-  /// Whether the stock pays the price.
+  /// Whether the card is on sale: the stock pays the price and the card fits somewhere.
   bool available = true;
+  /// Whether a card of the kind fits anywhere on the board; set before the price.
+  bool fits = true;
 
  private:
   void Blank();

@@ -1,5 +1,6 @@
 #include "scripts/Economy/Treasury_script.h"
 
+#include "scripts/Board/CardHolder_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
 #include "scripts/Economy/CastleButton_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
@@ -160,6 +161,7 @@ void Treasury_script::SetPriceTag(int i, const std::string& Content) {
   if (Content.size() > 5 && Content.starts_with("FREE")) {
     PriceTagList[i]->Clear();
   } else if (const auto currency = kCurrency.find(Content); currency != kCurrency.end()) {
+    PriceTagList[i]->fits = CardHolder_script::FitsAnywhere(Content);
     PriceTagList[i]->Set({currency->second, kBasePrice});
   }
 }

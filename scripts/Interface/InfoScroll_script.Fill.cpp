@@ -113,6 +113,13 @@ void InfoScroll_script::SetBody(const std::string& body) {
   InfoText->Self().SetLocalX(TitleText->Self().LocalXY().x - (indented ? InfoText->Size().x / 2 : 0));
 }
 
+void InfoScroll_script::AddNote(const List<std::string>& lines) {
+  std::string body = InfoText->text;
+  if (!body.empty()) body += "\n";
+  for (const std::string& line : lines) body += "\n<color=red>" + line + "</color>";
+  SetBody(body.starts_with('\n') ? body.substr(1) : body);
+}
+
 std::string InfoScroll_script::GetInfoText(const std::string& TitleToSwitch) {
   return ScrollBody(TitleToSwitch);
 }

@@ -63,6 +63,8 @@ class InfoScroll_script : public Global_script {
   void SetByString(std::string SetString, int ShowAgainOption);
   /// The catalogue's body text in the current language, or "".
   static std::string GetInfoText(const std::string& TitleToSwitch);
+  /// Adds lines in red under the body of the scroll that is filled in.
+  void AddNote(const List<std::string>& lines);
   void Clear();
 
   void MakeForest();

@@ -2,6 +2,8 @@
 
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Board/SoundMaker_script.h"
+#include "scripts/Economy/ShopPriceTag_script.h"
+#include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/NameTag_script.h"
@@ -20,6 +22,11 @@ constexpr NamePair kSpecialIcons[] = {
 
 constexpr float kNearestCardTree = -2, kFarthestCardTree = -1.5f;
 constexpr float kShadowOffset = 0.2f;
+
+/// Why the treasury does not sell a card, in two lines.
+constexpr std::string_view kFitsNowhere =
+    "This card fits on no free tile any more,_Diese Karte passt auf kein freies Feld mehr";
+constexpr std::string_view kNotForSale = "so it is not for sale._und ist darum nicht zu kaufen.";
 
 }  // namespace
 
@@ -86,6 +93,12 @@ void Card_script::DisableQuestionmark() {
 void Card_script::ShowCardInfo() {
   SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_3");
   ScrollsManager->QueueTutorialMessage(GroundString, kPlainScroll);
+  InfoScroll_script& scroll = *ScrollsManager->InfoScroll;
+  const bool heldBack = isShopCardToBuy && MyPriceTag && !MyPriceTag->fits;
+  if (heldBack && scroll.shown && scroll.ENTitle == GroundString) {
+    scroll.AddNote({Game_script::LanguageCutout(std::string(kFitsNowhere)),
+                    Game_script::LanguageCutout(std::string(kNotForSale))});
+  }
 }
 
 void Card_script::EnableShadow() {

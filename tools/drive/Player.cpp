@@ -1,17 +1,21 @@
 // Plays a game by taps and drags alone.
 #include "tools/drive/Player.h"
 
+#include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Board/GameMarker_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
 #include "scripts/Economy/RegencyMenuEntry_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
+#include "scripts/Economy/ShopPriceTag_script.h"
+#include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
@@ -172,7 +176,57 @@ void AutoComplete(Driver& driver) {
   }
 }
 
+void SendHome(Driver& driver, const Ref<Card_script>& card) {
+  if (card->snapped) driver.Key("Escape");
+  driver.WaitUntil("the card to come home", [&] { return !card->snapped && !card->returning; });
+}
+
+/// Whether the card, dragged from its place onto some free tile and turned there, shows green.
+bool ShowsGreenSomewhere(Driver& driver, const Ref<Card_script>& card) {
+  const int turns = IsTurnable(card->GroundString) ? kSideCount : 1;
+  for (const int tile : Hub::BoardScript->FreeTileInts()) {
+    SendHome(driver, card);
+    ClearTheView(driver);
+    driver.PanTo(tile % Hub::BoardSizeX, tile / Hub::BoardSizeX);
+    if ((card->isShopCardToBuy || card->isFreeShopCard) && !Hub::TreasuryScript->open) {
+      driver.Tap("TreasuryButton");
+      CloseScrolls(driver);
+    }
+    DragOntoTile(driver, card, tile);
+    for (int turn = 0; turn < turns; ++turn) {
+      if (card->markedGreen) return true;
+      if (turn + 1 < turns) TapWhenStill(driver, "RotateRight");
+    }
+  }
+  SendHome(driver, card);
+  return false;
+}
+
+/// A card of the treasury that can be picked up and paid for.
+bool OnSale(const Card_script& card) {
+  const ShopPriceTag_script& tag = *card.MyPriceTag;
+  const bool paid =
+      card.isFreeShopCard || Hub::InventoryAndStatistics->GetInventoryCount(tag.ContentA) >= tag.CostA;
+  return paid && card.Self().Box().enabled && !card.dragDisabled;
+}
+
 }  // namespace
+
+bool NoMoveLeft(Driver& driver) {
+  if (Hub::GameScript->churchActive &&
+      Hub::InventoryAndStatistics->GetInventoryCount(good::kFaith) >= BibleMenu_script::kRedrawPrice) {
+    return false;
+  }
+  CloseScrolls(driver);
+  for (const Ref<Card_script>& card : Hub::CardHolderScript->AllCards) {
+    if (card && ShowsGreenSomewhere(driver, card)) return false;
+  }
+  Hub::TreasuryScript->Fill();
+  for (const Ref<Card_script>& card : Hub::TreasuryScript->CardList) {
+    if (card && OnSale(*card) && ShowsGreenSomewhere(driver, card)) return false;
+  }
+  return true;
+}
 
 void SnapCard(Driver& driver, const Move& move) {
   driver.PanTo(move.tile % Hub::BoardSizeX, move.tile / Hub::BoardSizeX);

@@ -13,6 +13,11 @@ void Play(Driver& driver, int turns, Strategy& strategy);
 /// The same with an aimless strategy. With 0 turns it only gets as far as the next move.
 void PlayAimlessly(Driver& driver, int turns);
 
+/// Whether the player has no move left, found by dragging every held card and every card of the treasury
+/// that the stock pays for onto every free tile, in every turn, and looking for green; a bible redraw
+/// counts as a move. It leaves a card snapped.
+bool NoMoveLeft(Driver& driver);
+
 /// Makes one move and returns as soon as it is taken, while its turn still runs.
 void MakeMove(Driver& driver, const Move& move);
 /// The first half of a placement: drags the card onto its tile and turns it.

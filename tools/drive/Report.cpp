@@ -29,6 +29,8 @@ struct Game {
 
   std::atomic_flag taken;
   bool sound = false, finished = false;
+  /// The game came to a point where the player had no move, and it was neither finished nor over.
+  bool stalled = false;
   int score = -1, rating = 0;
 };
 
@@ -58,6 +60,12 @@ void PlayThrough(Game& game) try {
   PlanningStrategy good;
   AimlessStrategy aimless(game.seed);
   Play(driver, std::numeric_limits<int>::max(), game.aimless ? static_cast<Strategy&>(aimless) : good);
+  const Game_script& played = *Hub::GameScript;
+  if (played.gameInProgress && !played.gameFinished && !played.gameOver && NoMoveLeft(driver)) {
+    game.stalled = true;
+    std::cerr << fmt::format("level {}, seed {}, {} player: no move left, and the game goes on\n", game.level,
+                             game.seed, game.aimless ? "aimless" : "good");
+  }
   game.finished = Hub::GameScript->gameFinished && !Hub::GameScript->gameOver;
   if (game.finished) {
     game.score = Hub::MenuScript->LoadedLevel->Score;
@@ -90,17 +98,16 @@ void PlayOnAllCores(std::span<Game> games, unsigned jobs) {
 nlohmann::ordered_json Describe(std::span<const Game> games, bool withScores) {
   std::array<int, kScepterRating + 1> stars[2]{};
   List<int> scores[2];
-  int finished = 0;
+  int finished = 0, stalled = 0;
   for (const Game& game : games) {
+    stalled += game.stalled;
     ++stars[game.aimless][game.rating];
     scores[game.aimless].push_back(game.score);
     finished += game.finished && !game.aimless;
   }
-  nlohmann::ordered_json line{{"level", games.front().level},
-                              {"games", scores[0].size()},
-                              {"finished", finished},
-                              {"stars", stars[0]},
-                              {"aimless", stars[1]}};
+  nlohmann::ordered_json line{{"level", games.front().level}, {"games", scores[0].size()},
+                              {"finished", finished},         {"stars", stars[0]},
+                              {"aimless", stars[1]},          {"stalled", stalled}};
   if (withScores) {
     line["scores"] = scores[0];
     line["aimlessScores"] = scores[1];
@@ -123,7 +130,7 @@ bool Report(const ReportOptions& options, std::ostream& lines) {
   for (size_t first = 0; first < games.size(); first += gamesPerLevel) {
     lines << Describe(games.subspan(first, gamesPerLevel), options.scores) << std::endl;
   }
-  return std::ranges::all_of(games, &Game::sound);
+  return std::ranges::all_of(games, [](const Game& game) { return game.sound && !game.stalled; });
 }
 
 }  // namespace hearthmere

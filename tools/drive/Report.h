@@ -16,7 +16,8 @@ struct ReportOptions {
 };
 
 /// Plays on all cores or as many as asked, each game on an empty profile, and writes one line of JSON for
-/// each level. Tells whether every game ran without a script error and without a move that could not be made.
+/// each level. Tells whether every game ran without a script error, without a move that could not be made,
+/// and without coming to a point where no move was left while the game went on.
 bool Report(const ReportOptions& options, std::ostream& lines);
 
 }  // namespace hearthmere

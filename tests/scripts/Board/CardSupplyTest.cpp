@@ -1,10 +1,14 @@
+#include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolderTile_script.h"
 #include "scripts/Board/CardHolder_script.h"
+#include "scripts/Economy/ShopPriceTag_script.h"
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "tests/support/BoardTest.h"
+#include "tools/drive/Player.h"
 
 namespace hearthmere {
 namespace {
@@ -21,6 +25,18 @@ class CardSupplyTest : public BoardTest {
     level.UnlockedShopCards.clear();
     level.FreeCards.clear();
     Hub::TreasuryScript->Clear();
+  }
+
+  /// Lays meadows on every free tile but the kept ones, as a player would have filled the map.
+  static void FillAllBut(const List<Vec2>& kept) {
+    const auto open = [&](int tile) {
+      return !kept.Contains(Vec2(tile % Hub::BoardSizeX, tile / Hub::BoardSizeX));
+    };
+    for (List<int> free = Hub::BoardScript->FreeTileInts(); std::ranges::any_of(free, open);
+         free = Hub::BoardScript->FreeTileInts()) {
+      const int tile = *std::ranges::find_if(free, open);
+      Lay(tile % Hub::BoardSizeX, tile / Hub::BoardSizeX, ground::kMeadow);
+    }
   }
 };
 
@@ -84,6 +100,98 @@ TEST_F(CardSupplyTest, ARoadThatHasToMeetABonusRoadKeepsTheGameGoing) {
   Supply().GameOverDetection();
   EXPECT_TRUE(Hub::GameScript->gameOver);
   EXPECT_EQ(Storage().GetInt("SandboxgameExists"), 0);
+}
+
+// Castle at (3, 3) with its gate south; a grain silo at (5, 5) turns its road end north.
+TEST_F(CardSupplyTest, ACardThatShowsRedEverywhereEndsTheGame) {
+  const struct {
+    const char* what;
+    List<Vec2> kept;
+    bool silo;
+    const char* kind;
+  } cases[]{
+      {"a meadow beside a bonus tile's road end", {{5, 4}}, true, ground::kMeadow},
+      {"a mine with no road to join", {{5, 4}, {5, 5}}, false, ground::kMine},
+      {"a lot that would leave only the silo's road open", {{3, 4}, {5, 4}}, true, ground::kBuildingLot},
+  };
+  for (const auto& [what, kept, silo, kind] : cases) {
+    SCOPED_TRACE(what);
+    StartOnBareBoard();
+    if (silo) LayBonus(5, 5, ground::kGrainSilo, 2);
+    FillAllBut(kept);
+    OnlyDeal(kind);
+    for (int slot : {0, 1, 2}) Hold(slot, kind);
+    Game_script::LoadedInfo().UnlockedBuildings = {building::kWoodcutter};
+    SetStock(good::kWood, 10);
+
+    EXPECT_TRUE(NoMoveLeft(*game));
+    Supply().GameOverDetection();
+    EXPECT_TRUE(Hub::GameScript->gameOver);
+    game->Wait(1.5f);
+    EXPECT_THAT(game->Texts(), testing::Contains("Game Over"));
+  }
+}
+
+TEST_F(CardSupplyTest, OneCardThatFitsKeepsTheGameGoing) {
+  StartOnBareBoard();
+  FillAllBut({{5, 4}, {5, 5}});
+  OnlyDeal(ground::kMine);
+  for (int slot : {0, 1}) Hold(slot, ground::kMine);
+  Hold(2, ground::kMeadow);
+  EXPECT_FALSE(NoMoveLeft(*game));
+  Supply().GameOverDetection();
+  EXPECT_FALSE(Hub::GameScript->gameOver);
+}
+
+TEST_F(CardSupplyTest, TheTreasuryHoldsBackWhatFitsNowhereAndSaysWhy) {
+  const struct {
+    const char* language;
+    const char* reason;
+  } languages[]{{"EN", "This card fits on no free tile any more,"},
+                {"DE", "Diese Karte passt auf kein freies Feld mehr"},
+                {"KO", "이 카드는 이제 어느 빈 칸에도 놓을 수 없어"}};
+  for (const auto& [language, reason] : languages) {
+    SCOPED_TRACE(language);
+    StartOnBareBoard({.language = language});
+    // A lot at the gate closes the only road end.
+    Lay(3, 4, ground::kBuildingLot, 2);
+    for (const char* good :
+         {good::kWood, good::kStone, good::kPlanks, good::kWheat, good::kJam, good::kCloth})
+      SetStock(good, 100);
+    game->Tap("TreasuryButton");
+    const Treasury_script& treasury = *Hub::TreasuryScript;
+    const List<std::string>& kinds = Game_script::LoadedInfo().UnlockedShopCards;
+    for (int slot = 0; slot < kinds.Count(); ++slot) {
+      const bool fits = !NeedsRoadConnection(kinds[slot]);
+      EXPECT_EQ(treasury.PriceTagList[slot]->available, fits) << kinds[slot];
+      EXPECT_EQ(treasury.PriceTagList[slot]->TextC->text.starts_with("<color=red>"), !fits) << kinds[slot];
+    }
+    EXPECT_THAT(Hub::TreasuryScript->AllAvailableCards(),
+                testing::AllOf(testing::Contains(ground::kMeadow),
+                               testing::Not(testing::Contains(ground::kRoadBend))));
+
+    const Ref<Card_script> road = treasury.CardList[kinds.IndexOf(ground::kRoadBend)];
+    game->Tap(road->Self());
+    game->Tap(road->Self());
+    game->Wait(0.5f);
+    EXPECT_THAT(game->Texts(), testing::Contains(testing::HasSubstr(reason)));
+    game->Tap("09 Close_Button");
+
+    // A drag takes it nowhere, and nothing is paid.
+    const Vec2 grip = *game->Reach(road->Self());
+    game->PressAt(grip);
+    for (int frame = 0; frame < 30; ++frame) game->MoveTo(OnScreen(At(2, 4).Self()));
+    game->Release();
+    game->Wait(0.5f);
+    EXPECT_FALSE(road->snapped);
+    EXPECT_EQ(Hub::InventoryAndStatistics->GetInventoryCount(good::kWood), 100);
+
+    const Ref<Card_script> meadow = treasury.CardList[kinds.IndexOf(ground::kMeadow)];
+    game->Tap("TreasuryButton");
+    MakeMove(*game, Placements(*meadow).front());
+    PlayAimlessly(*game, 0);
+    EXPECT_EQ(Hub::InventoryAndStatistics->GetInventoryCount(good::kWood), 90);
+  }
 }
 
 TEST_F(CardSupplyTest, ALotCountsOnlyWithABuildingToPayForAndAChurchOnlyWithFaith) {
