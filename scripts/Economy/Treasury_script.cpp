@@ -161,7 +161,8 @@ void Treasury_script::SetPriceTag(int i, const std::string& Content) {
   if (Content.size() > 5 && Content.starts_with("FREE")) {
     PriceTagList[i]->Clear();
   } else if (const auto currency = kCurrency.find(Content); currency != kCurrency.end()) {
-    PriceTagList[i]->fits = CardHolder_script::FitsAnywhere(Content);
+    // While a game starts, its board may not stand yet; no card is bought before the first move.
+    PriceTagList[i]->fits = !GameScript->gameInProgress || CardHolder_script::FitsAnywhere(Content);
     PriceTagList[i]->Set({currency->second, kBasePrice});
   }
 }
