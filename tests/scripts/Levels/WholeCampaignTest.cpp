@@ -46,13 +46,13 @@ void ReplayTheWeakestLevel(Driver& game) {
   game.Tap(weakest->OrigName);
 }
 
-/// A lost game, or one in which the player is stuck, is begun again from the in-game menu.
+/// A lost game is begun again from the menu that its scroll leads to, one in which the player is stuck
+/// from the in-game menu.
 void Restart(Driver& game) {
   game.Wait(2.5f);
   CloseScrolls(game);
-  const bool lost = Hub::GameScript->gameOver;
-  TapAll(game, {"InGameMenu_Button", "Restart_Button"});
-  if (!lost) game.Tap("ConfirmRestartButton");
+  if (Hub::GameScript->gameOver) return game.Tap("Restart_Button");
+  TapAll(game, {"InGameMenu_Button", "Restart_Button", "ConfirmRestartButton"});
 }
 
 TEST_F(WholeCampaignTest, TheGoodPlayerTakesAnEmptyProfileToTheCreditsReplayingWhereStarsAreShort) {
