@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "platform/content/Expander.h"
@@ -23,16 +25,49 @@ constexpr float kNarrowLandscape = 1.8f;
 /// reaches, as a tablet's is.
 constexpr float kWidePortrait = 0.63f;
 
-List<std::string> ScreenKinds() {
-  const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+List<std::string> ScreenKinds(glm::ivec2 size) {
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
   List<std::string> kinds{aspect > 1 ? "landscape" : "portrait"};
   if (aspect < kNarrowPortrait || aspect > kNarrowLandscape) kinds.push_back("narrow");
   if (aspect > kWidePortrait && aspect < 1 / kWidePortrait) kinds.push_back("wide");
   return kinds;
 }
 
-std::string ForThisScreen(std::string_view path) {
-  return fmt::format("{} {}", path, fmt::join(ScreenKinds(), " "));
+List<std::string> ScreenKinds() { return ScreenKinds({Screen::Width(), Screen::Height()}); }
+
+std::string ForScreen(std::string_view path, const List<std::string>& kinds) {
+  return fmt::format("{} {}", path, fmt::join(kinds, " "));
+}
+
+/// Pairs two lists of siblings by their names, the first of a name with the first, and so on.
+void PairSiblings(const Template* parent, std::span<const Template* const> before,
+                  std::span<const Template* const> after, TemplatePairs& pairs);
+
+void PairTemplates(const Template& before, const Template& after, TemplatePairs& pairs) {
+  pairs.counterpart.emplace(&before, &after);
+  std::vector<const Template*> oldChildren, newChildren;
+  for (const Template& child : before.children) oldChildren.push_back(&child);
+  for (const Template& child : after.children) newChildren.push_back(&child);
+  PairSiblings(&before, oldChildren, newChildren, pairs);
+}
+
+void PairSiblings(const Template* parent, std::span<const Template* const> before,
+                  std::span<const Template* const> after, TemplatePairs& pairs) {
+  std::vector<bool> taken(before.size());
+  for (const Template* next : after) {
+    const auto match = std::ranges::find_if(before, [&](const Template* const& old) {
+      return !taken[&old - before.data()] && old->name == next->name;
+    });
+    if (match == before.end()) {
+      if (parent) pairs.added.emplace(parent, next);
+      continue;
+    }
+    taken[match - before.begin()] = true;
+    PairTemplates(**match, *next, pairs);
+  }
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (!taken[i]) pairs.counterpart.emplace(before[i], nullptr);
+  }
 }
 
 /// An Ogg Vorbis file states its sample rate in its first packet and its sample count on its last page.
@@ -95,10 +130,13 @@ const List<const Sprite*>& Content::Sprites(std::string_view path) {
 }
 
 const List<const Template*>& Content::Templates(std::string_view path) {
-  const std::string key = ForThisScreen(path);
+  return TemplatesFor(path, ScreenKinds());
+}
+
+const List<const Template*>& Content::TemplatesFor(std::string_view path, const List<std::string>& kinds) {
+  const std::string key = ForScreen(path, kinds);
   if (!templates_.contains(key)) {
-    templates_.try_emplace(key,
-                           Expander(*this, ScreenKinds()).Expand(Data(fmt::format("templates/{}", path))));
+    templates_.try_emplace(key, Expander(*this, kinds).Expand(Data(fmt::format("templates/{}", path))));
   }
   return templates_.at(key).list;
 }
@@ -109,16 +147,39 @@ const Node& Content::Data(std::string_view path) {
   return data_.emplace(path, ReadYamlFile(folder_ / file, "assets/" + file)).first->second;
 }
 
-const ScenePlan& Content::Plan(std::string_view scene) {
-  const std::string key = ForThisScreen(scene);
+const ScenePlan& Content::Plan(std::string_view scene) { return PlanFor(scene, ScreenKinds()); }
+
+const ScenePlan& Content::PlanFor(std::string_view scene, const List<std::string>& kinds) {
+  const std::string key = ForScreen(scene, kinds);
   if (const auto found = plans_.find(key); found != plans_.end()) return found->second;
   const Node& file = Data(fmt::format("scenes/{}", scene));
-  ScenePlan plan{Expander(*this, ScreenKinds()).Expand(file["objects"])};
+  ScenePlan plan{Expander(*this, kinds).Expand(file["objects"])};
   if (const Node* start = file.Find("start")) {
     (*start)["first"].Into(plan.startFirst);
     (*start)["last"].Into(plan.startLast);
   }
   return plans_.emplace(key, std::move(plan)).first->second;
+}
+
+TemplatePairs Content::Rekind(std::string_view scene, glm::ivec2 from, glm::ivec2 to) {
+  const List<std::string> before = ScreenKinds(from), after = ScreenKinds(to);
+  TemplatePairs pairs;
+  if (before == after) return pairs;
+  std::vector<const Template*> oldObjects, newObjects;
+  for (const Template& object : PlanFor(scene, before).objects) oldObjects.push_back(&object);
+  for (const Template& object : PlanFor(scene, after).objects) newObjects.push_back(&object);
+  PairSiblings(nullptr, oldObjects, newObjects, pairs);
+
+  // Objects made from a template file while the game ran take the file's other reading.
+  const std::string suffix = ForScreen("", before);
+  List<std::string> paths;
+  for (const auto& [key, folder] : templates_) {
+    if (key.ends_with(suffix)) paths.push_back(key.substr(0, key.size() - suffix.size()));
+  }
+  for (const std::string& path : paths) {
+    PairSiblings(nullptr, TemplatesFor(path, before), TemplatesFor(path, after), pairs);
+  }
+  return pairs;
 }
 
 float Content::ClipLength(std::string_view clip) {

@@ -22,6 +22,7 @@ class Content final : public Assets {
   const List<const Template*>& Templates(std::string_view path) override;
   const Node& Data(std::string_view path) override;
   const ScenePlan& Plan(std::string_view scene) override;
+  TemplatePairs Rekind(std::string_view scene, glm::ivec2 from, glm::ivec2 to) override;
   float ClipLength(std::string_view clip) override;
 
   /// Makes every template once in the empty scene, so that a wrong one shows before a game needs it.
@@ -48,6 +49,8 @@ class Content final : public Assets {
   };
 
   void ReadSpriteFolders(const Node& file);
+  const ScenePlan& PlanFor(std::string_view scene, const List<std::string>& kinds);
+  const List<const Template*>& TemplatesFor(std::string_view path, const List<std::string>& kinds);
 
   std::filesystem::path folder_;
   Atlas atlas_;

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Node.h"
@@ -56,6 +57,15 @@ struct ScenePlan {
   List<std::string> startFirst, startLast;
 };
 
+/// How the plans read so far change when the screen becomes another kind of screen (portrait or
+/// landscape, narrow, wide).
+struct TemplatePairs {
+  /// Each template with the one that stands in its place for the new screen, or null where none does.
+  std::unordered_map<const Template*, const Template*> counterpart;
+  /// Children that only the new screen has, by the template of their parent for the old one.
+  std::unordered_multimap<const Template*, const Template*> added;
+};
+
 /// The source of all content. What it hands out lives as long as it does; what is missing throws.
 class Assets {
  public:
@@ -65,6 +75,9 @@ class Assets {
   virtual const List<const Template*>& Templates(std::string_view path) = 0;
   virtual const Node& Data(std::string_view path) = 0;
   virtual const ScenePlan& Plan(std::string_view scene) = 0;
+  /// Pairs the plan of the scene and the templates read so far for a screen of the size `from` with
+  /// those for one of the size `to`. Empty where both sizes are the same kind of screen.
+  virtual TemplatePairs Rekind(std::string_view scene, glm::ivec2 from, glm::ivec2 to) = 0;
   /// The length of a sound clip in seconds.
   virtual float ClipLength(std::string_view clip) = 0;
 };

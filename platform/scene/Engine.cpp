@@ -58,11 +58,12 @@ void Engine::AnnounceQuit() {
 }
 
 void Engine::ReplaceScene() {
-  const ScenePlan& plan = assets.Plan(std::exchange(nextScene, {}));
   scene.Clear();
   host.BeforeScene();
+  // The plan is chosen for the screen that the new scene will have.
   screenSize_ = host.ScreenSize();
-  scene.Build(plan);
+  sceneName_ = std::exchange(nextScene, {});
+  scene.Build(assets.Plan(sceneName_));
   sceneStarting_ = true;
 }
 
@@ -70,7 +71,9 @@ void Engine::NoticeScreenChange() {
   // Scripts ignore a change during a pause, so it is held back until the pause is over.
   if (paused_) return;
   const glm::ivec2 size = host.ScreenSize();
-  if (std::exchange(screenSize_, size) == size) return;
+  const glm::ivec2 before = std::exchange(screenSize_, size);
+  if (before == size) return;
+  if (!sceneName_.empty()) scene.Rekind(assets.Rekind(sceneName_, before, size));
   Broadcast("OnScreenChange", [](Component& component) { component.OnScreenChange(); });
 }
 

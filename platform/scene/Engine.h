@@ -62,6 +62,8 @@ class Engine {
 
  private:
   void ReplaceScene();
+  /// A new size can be another kind of screen, whose plan the scene then follows, before its
+  /// components hear of the change.
   void NoticeScreenChange();
   void CallPointer();
   void Draw();
@@ -74,6 +76,7 @@ class Engine {
   float delta_ = 0;
   double elapsed_ = 0;
   std::uint64_t frameCount_ = 0;
+  std::string sceneName_;
   glm::ivec2 screenSize_;
   bool paused_ = false;
   bool sceneStarting_ = false;

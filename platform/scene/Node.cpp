@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -86,6 +87,11 @@ void Node::Into(Color& value) const {
   const std::optional<Color> color = ParseColor(scalar);
   if (!color) Fail(fmt::format("expected a colour, not \"{}\"", scalar));
   value = *color;
+}
+
+bool Node::SameAs(const Node& other) const {
+  return kind == other.kind && key == other.key && scalar == other.scalar &&
+         std::ranges::equal(items, other.items, [](const Node& a, const Node& b) { return a.SameAs(b); });
 }
 
 }  // namespace platform

@@ -35,6 +35,8 @@ struct Node {
   /// The map's entry, which must be there.
   const Node& operator[](std::string_view name) const;
   [[noreturn]] void Fail(std::string_view reason) const;
+  /// Whether the two say the same, wherever they are written.
+  bool SameAs(const Node& other) const;
 
   template <class T>
   T As() const {

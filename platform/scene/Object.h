@@ -18,6 +18,7 @@ class Collider;
 class Scene;
 class SpriteView;
 class TextMesh;
+struct Template;
 
 /// An object has a placement, children and components. Rotations are degrees counter-clockwise.
 /// Depth (z) is added up from parent to child and never scaled; more negative is nearer.
@@ -129,6 +130,8 @@ class Object : public Referable, public Pooled<Object> {
   glm::dvec2 skew_{0};
 
   Scene& scene_;
+  /// What the object was made from, while the content lasts.
+  const Template* plan_ = nullptr;
   Object* parent_ = nullptr;
   List<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -75,6 +75,7 @@ Object& Scene::Grow(const Template& plan, Object* parent, std::vector<Unconfigur
   object.rotation_ = plan.rotation;
   object.scale_ = plan.scale;
   object.activeSelf_ = plan.active;
+  object.plan_ = &plan;
   object.Attach(parent);
   // The components are made before the children, which so cover them, but listed after them.
   for (const Template::Piece& piece : plan.components) object.Add(*piece.type);
@@ -83,6 +84,55 @@ Object& Scene::Grow(const Template& plan, Object* parent, std::vector<Unconfigur
     made.push_back({object.components_[i].get(), &plan.components[i].fields});
   }
   return object;
+}
+
+void Scene::Rekind(const TemplatePairs& pairs) {
+  if (pairs.counterpart.empty()) return;
+  std::vector<Object*> planned;
+  for (const auto& object : objects_) {
+    if (object->plan_ && !object->doomed_) planned.push_back(object.get());
+  }
+  std::vector<Unconfigured> made;
+  for (Object* object : planned) {
+    const auto found = pairs.counterpart.find(object->plan_);
+    if (found == pairs.counterpart.end()) continue;
+    const Template& before = *object->plan_;
+    if (!found->second) {
+      object->Destroy();
+      continue;
+    }
+    Rekind(*object, before, *found->second);
+    const auto [first, last] = pairs.added.equal_range(&before);
+    for (auto added = first; added != last; ++added) Grow(*added->second, object, made);
+  }
+  Configure(made);
+}
+
+void Scene::Rekind(Object& object, const Template& before, const Template& after) {
+  object.plan_ = &after;
+  if (before.position != after.position)
+    object.SetLocalPosition(object.LocalPosition() + after.position - before.position);
+  if (before.rotation != after.rotation)
+    object.SetLocalRotation(object.LocalRotation() + after.rotation - before.rotation);
+  if (before.scale != after.scale) {
+    const Vec2 ratio = glm::mix(Vec2(1), after.scale / before.scale, glm::notEqual(before.scale, Vec2(0)));
+    object.SetLocalScale(object.LocalScale() * ratio);
+  }
+  if (before.active != after.active) object.SetActive(after.active);
+  const std::size_t count =
+      std::min({before.components.size(), after.components.size(), object.components_.size()});
+  for (std::size_t i = 0; i < count; ++i) {
+    if (before.components[i].type != after.components[i].type) break;
+    const Node& old = before.components[i].fields;
+    Node changed;
+    for (const Node& field : after.components[i].fields.items) {
+      const Node* was = old.Find(field.key);
+      if (!was || !was->SameAs(field)) changed.items.push_back(field);
+    }
+    if (changed.items.empty()) continue;
+    Fields fields(changed, object);
+    object.components_[i]->Configure(fields);
+  }
 }
 
 void Scene::Configure(const std::vector<Unconfigured>& made) {

@@ -25,6 +25,10 @@ class Scene {
   void Clear();
   Object& NewObject(std::string name);
   Object& Instantiate(const Template& plan);
+  /// Gives every object made from a plan what the plan for another kind of screen says differently:
+  /// the change of its placement on top of where it is now, and the fields that differ. Objects that
+  /// only the other screen has come, and those that it lacks go.
+  void Rekind(const TemplatePairs& pairs);
 
   Ref<Object> Find(std::string_view name) const;
   List<Object*> FindAllWithName(std::string_view name) const { return byName_.All(name); }
@@ -74,6 +78,7 @@ class Scene {
 
   Object& Grow(const Template& plan, Object* parent, std::vector<Unconfigured>& made);
   static void Configure(const std::vector<Unconfigured>& made);
+  static void Rekind(Object& object, const Template& before, const Template& after);
   void Enlist(Component& component, const ComponentType& type);
   void Remove(Object& object);
   template <class Accept>

@@ -70,6 +70,8 @@ void EventPump::Handle(const SDL_Event& event) {
 }
 
 void EventPump::HandleWindow(const SDL_WindowEvent& event) {
+  // The engine sees the new screen in its next frame and lays the game out anew.
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.AdoptShape();
   if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)
     engine_.Pause(true);
   if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_FOCUS_GAINED)

@@ -11,7 +11,7 @@ namespace platform {
 /// SDL reports the first finger as a mouse, and SIGINT and SIGTERM as a request to quit.
 class EventPump {
  public:
-  EventPump(const Window& window, Engine& engine) : window_(window), engine_(engine) {}
+  EventPump(Window& window, Engine& engine) : window_(window), engine_(engine) {}
 
   /// Handles all events that have come in.
   void Drain();
@@ -23,7 +23,7 @@ class EventPump {
   void HandleControllerButton(const SDL_ControllerButtonEvent& event);
   void HandleStick(const SDL_ControllerAxisEvent& event);
 
-  const Window& window_;
+  Window& window_;
   Engine& engine_;
   SdlSystem controllerSystem_{SDL_INIT_GAMECONTROLLER};
   std::map<SDL_JoystickID, Owned<SDL_GameController>> controllers_;

@@ -60,7 +60,10 @@ SDL_Rect Window::PlaceOnDesktop(int display) const {
 }
 
 void Window::AdoptShape() {
-  const Vec2 sides = AsPortrait(Pixels());
+  // A window that is dragged wider than high turns the screen, as a turned phone does.
+  const glm::ivec2 pixels = Pixels();
+  orientation_ = pixels.x > pixels.y ? Orientation::kLandscape : Orientation::kPortrait;
+  const Vec2 sides = AsPortrait(pixels);
   slenderness_ = std::clamp(sides.x / sides.y, kMostSlender, kLeastSlender);
 }
 

@@ -17,7 +17,8 @@ class Window {
   void Show();
   /// Reshapes the window unless it has that orientation already.
   void SetOrientation(Orientation orientation);
-  /// Takes the window's present shape as the screen's aspect, as far as the interface can follow.
+  /// Takes the window's present shape as the screen's orientation and aspect, as far as the interface
+  /// can follow.
   void AdoptShape();
   bool Minimised() const;
 

@@ -147,9 +147,9 @@ void Camera_script::MapViewInstant() {
   MapViewStatus.clear();
 }
 
-void Camera_script::GoToMainMenuZoom() {
-  JumpTo(landscape ? kMenuViewLandscape : kMenuViewPortrait, GetMenuZoomFloat());
-}
+Vec2 Camera_script::MenuView() const { return landscape ? kMenuViewLandscape : kMenuViewPortrait; }
+
+void Camera_script::GoToMainMenuZoom() { JumpTo(MenuView(), GetMenuZoomFloat()); }
 
 void Camera_script::ZoomToDefaultInstant() {
   JumpTo(Self().XY(), GetDefaultZoomFloat());

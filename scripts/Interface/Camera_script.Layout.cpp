@@ -140,10 +140,11 @@ void Camera_script::PlaceAt(Object& piece, Vec2 position, float firstDepth) cons
 
 void Camera_script::PositionTopEdge() {
   Object& bar = InGameLevelTarget->Self();
-  // A bar that has come down stays down, and so do the icons that it pushes along.
-  const float lowered = startUp ? 0 : glm::distance(bar.XY(), LevelTargetHiddenTransform->XY());
+  // A bar that has come down stays down as far, and so do the icons that it pushes along.
   LevelTargetDefaultTransform->SetPosition(TopMiddle(), depth::kHud);
   LevelTargetHiddenTransform->SetPosition(TopMiddle() + Up(bar.Child(0).Scale().y / 2), depth::kHud);
+  const float lowered =
+      barLowered_ * glm::distance(LevelTargetDefaultTransform->XY(), LevelTargetHiddenTransform->XY());
   bar.SetPosition(LevelTargetHiddenTransform->XY() - Up(lowered), depth::kHud);
 
   const float icon = FreeMenuIcons->Scale().x;

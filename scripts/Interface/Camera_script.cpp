@@ -6,6 +6,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/NewSinusScaler_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
+#include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 
@@ -34,7 +35,6 @@ void Camera_script::Start() {
   HideUIElements();
   startUp = false;
   DefaultZoom = DefaultZoomUser;
-  if (!landscape) PlaceStageButtons();
 }
 
 void Camera_script::ReadDisplaySettings() {
@@ -45,12 +45,6 @@ void Camera_script::ReadDisplaySettings() {
   DefaultZoom = DefaultZoomInit;
   ResHigh = std::max(Screen::Width(), Screen::Height());
   ResLow = std::min(Screen::Width(), Screen::Height());
-}
-
-void Camera_script::PlaceStageButtons() {
-  Require("NextStage_Button").SetLocalPosition({0, -2, 0});
-  Require("PrevStage_Button").SetLocalPosition({0, 2, 0});
-  Require("05 Unlock Panel").SetLocalPosition({0, -2, 0});
 }
 
 void Camera_script::Update() {
@@ -69,7 +63,11 @@ void Camera_script::OnPause(bool paused) { doNotRotate = paused; }
 
 void Camera_script::OnScreenChange() {
   const bool wide = Screen::Width() > Screen::Height();
-  if (wide != landscape) MyOrientationChangeCode(wide ? Orientation::kLandscape : Orientation::kPortrait);
+  if (wide != landscape && !doNotRotate) {
+    // A window dragged into the other orientation keeps it at the next start.
+    Storage().SetInt("ScreenOrientationLandscape", wide);
+    MyOrientationChangeCode(wide ? Orientation::kLandscape : Orientation::kPortrait);
+  }
   MyResolutionChangeCode();
 }
 
@@ -79,17 +77,54 @@ void Camera_script::MyResolutionChangeCode() {
   // The interface layer follows the view, so a screen of the same shape needs no new layout.
   if (std::abs(ScreenAspect() / laidOutAspect_ - 1) < kAspectTolerance) return FitGUI();
 
-  const bool wasLandscape = landscape;
-  const float size = Cam->size;
+  const std::optional<int> shown = PresetOf(Cam->size), sought = PresetOf(DesiredZoom);
+  const bool atMenuView = shown == kMenuPreset && glm::distance(Self().XY(), MenuView()) < 1e-3f;
+  const float size = Cam->size, defaultBefore = GetDefaultZoomFloat();
+  barLowered_ = BarLowered();
+  // The layout and the zoom presets take the new screen as a fresh start would.
+  ResHigh = std::max(Screen::Width(), Screen::Height());
+  ResLow = std::min(Screen::Width(), Screen::Height());
   LayOut();
-  Cam->size = landscape == wasLandscape ? size : GetDefaultZoomFloat();
+  // A view of a preset takes that preset on the new screen, as it would have been asked for there;
+  // another size keeps its share of the default view.
+  const float reframe = GetDefaultZoomFloat() / defaultBefore;
+  Cam->size = shown ? Presets()[*shown] : size * reframe;
+  DesiredZoom = sought ? Presets()[*sought] : DesiredZoom * reframe;
   FitGUI();
+  if (atMenuView) {
+    JumpTo(MenuView(), Cam->size);
+  } else if (GameScript->gameInProgress) {
+    // The board stays within the view's reach, as a drag would keep it.
+    JumpTo(LimitedPosition(Self().Position()), Cam->size);
+    if (focusing) DesiredPosition = LimitedFor(DesiredPosition, ViewSize() * DesiredZoom / Cam->size);
+  }
   // These two remember a scale within the layer, which has changed.
   MenuScript->DefaultLocalScaleForAllMenusTransform = Vec2(0);
   MainMenuLogo->Get<NewSinusScaler_script>()->DefaultScale = Vec2(-1);
   MenuScript->PlaceOpenMenu();
+  LevelStarInfoScreen->Place();
   if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();
   if (SnappedCard) SnappedCard->SnapToTile(SnappedCard->SnappedToInt);
+}
+
+float Camera_script::BarLowered() const {
+  const Vec2 hidden = LevelTargetHiddenTransform->XY();
+  const float travel = glm::distance(LevelTargetDefaultTransform->XY(), hidden);
+  if (travel < 1e-4f) return 0;
+  return std::clamp(glm::distance(InGameLevelTarget->Self().XY(), hidden) / travel, 0.0f, 1.0f);
+}
+
+std::array<float, Camera_script::kPresetCount> Camera_script::Presets() const {
+  return {GetDefaultZoomFloat(), GetFollowWorkerZoomFloat(), GetTileZoomFloat(),
+          GetMenuZoomFloat(),    GetMapViewZoomFloat(),      GetMapViewZoomFloatOrig()};
+}
+
+std::optional<int> Camera_script::PresetOf(float size) const {
+  const std::array<float, kPresetCount> presets = Presets();
+  const auto found =
+      std::ranges::find_if(presets, [size](float preset) { return std::abs(preset - size) < 1e-4f; });
+  if (found == presets.end()) return std::nullopt;
+  return static_cast<int>(found - presets.begin());
 }
 
 void Camera_script::LayOut() {

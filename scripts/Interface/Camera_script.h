@@ -187,7 +187,6 @@ class Camera_script : public Global_script {
 
  private:
   void ReadDisplaySettings();
-  void PlaceStageButtons();
   void LayOut();
   Routine ChangeOrientationCoroutine(Orientation orientation);
 
@@ -198,6 +197,15 @@ class Camera_script : public Global_script {
   void GlideToDefault(Vec2 position);
   void GlideToMapView(float size);
   void JumpTo(Vec2 position, float size);
+  /// Where the main menu's view looks.
+  Vec2 MenuView() const;
+  /// The zoom presets in the order default, worker, tile, menu, map view and the older map view.
+  static constexpr int kPresetCount = 6, kMenuPreset = 3;
+  std::array<float, kPresetCount> Presets() const;
+  /// How far of its way down the level target bar has come, from 0 to 1.
+  float BarLowered() const;
+  /// Which preset a size is, if it is one.
+  std::optional<int> PresetOf(float size) const;
   void StepFocus();
   void Arrive();
 
@@ -223,6 +231,8 @@ class Camera_script : public Global_script {
 
   /// The interface layer's scale and the screen's shape at the last layout.
   Vec2 laidOutScale_{1};
+  /// How far of its way down the level target bar had come when the screen changed.
+  float barLowered_ = 0;
   float laidOutAspect_ = 1;
 };
 

@@ -86,12 +86,17 @@ void LevelStarInfoScreen_script::Set() {
 
 void LevelStarInfoScreen_script::Show() {
   shown = true;
-  Self().SetPosition(0.25f * BottomLeftOfScreen->XY() + 0.75f * TopLeftOfScreen->XY(), depth::kMessage);
-  TransformLocalPosition = Self().LocalPosition();
+  Self().SetZ(depth::kMessage);
+  Place();
   Background->SetLocalScale(BackgroundDefaultScale);
   StarInfoButton->SetActive(false);
   if (UIButtonPress == StarInfoButton->Name()) UIButtonPress.clear();
   if (gameStart) StartRoutine("AnimateInCoroutine", AnimateInCoroutine());
+}
+
+void LevelStarInfoScreen_script::Place() {
+  Self().SetXY(0.25f * BottomLeftOfScreen->XY() + 0.75f * TopLeftOfScreen->XY());
+  TransformLocalPosition = Self().LocalPosition();
 }
 
 void LevelStarInfoScreen_script::Hide() {

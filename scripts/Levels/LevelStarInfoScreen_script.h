@@ -13,6 +13,8 @@ class LevelStarInfoScreen_script : public Global_script {
   void Set();
   /// Slides in while a game starts, and stands at once otherwise.
   void Show();
+  /// Stands three quarters up the screen's left edge, in front or hidden as it was.
+  void Place();
   void Hide();
   /// The screen leaves without an animation, so this only lets a frame pass.
   Routine AnimateOutCoroutine();

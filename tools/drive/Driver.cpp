@@ -247,6 +247,11 @@ void Driver::Resize(int width, int height) {
   Frames(1);
 }
 
+void Driver::Reshape(int width, int height) {
+  run_->host.SetOrientation(width > height ? Orientation::kLandscape : Orientation::kPortrait);
+  Resize(width, height);
+}
+
 std::optional<Vec2> Driver::Reach(Object& object) const {
   const Ref<Collider> collider = object.Get<Collider>();
   if (!collider || !collider->enabled || !BeforeCamera(object)) return std::nullopt;

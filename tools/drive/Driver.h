@@ -69,6 +69,8 @@ class Driver {
   void Pause(bool paused);
   /// Scales the screen as resizing the window does.
   void Resize(int width, int height);
+  /// Gives the window exactly this size, as dragging its edges does: wider than high is landscape.
+  void Reshape(int width, int height);
 
   /// A screen point at which the pointer reaches the object, if there is one.
   std::optional<Vec2> Reach(Object& object) const;

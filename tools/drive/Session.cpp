@@ -74,6 +74,9 @@ nlohmann::json Session::Execute(const std::string& command, std::istream& argume
     game_->Drag(column, row, ReadRest(arguments));
   } else if (command == "key") {
     game_->Key(ReadRest(arguments));
+  } else if (command == "resize") {
+    const int width = ReadNumber<int>(arguments), height = ReadNumber<int>(arguments);
+    game_->Reshape(width, height);
   } else if (command == "shot") {
     game_->Shot(ReadRest(arguments));
   } else if (command == "play") {

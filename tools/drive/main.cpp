@@ -15,6 +15,7 @@ constexpr char kCommands[] = R"(Commands, one a line, each answered by one line 
   tap-tile COL ROW     grid coordinates, ring included
   drag COL ROW NAME    drag that object to the tile and release
   key NAME             Escape, S, ...
+  resize W H           the window's new size, as dragging its edges gives it
   shot FILE
   state
   play TURNS

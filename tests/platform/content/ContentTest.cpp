@@ -74,6 +74,61 @@ TEST_F(ContentTest, EachShapeOfScreenTakesItsOwnOverrides) {
   }
 }
 
+TEST_F(ContentTest, ASceneAskedForAsTheWindowChangesIsPlannedForItsNewShape) {
+  WriteFile("scenes/shapes.yaml", "[{name: Sign, narrow: {scale: 2}}]");
+  Load("Shapes", "objects: [{include: scenes/shapes}]");
+  ASSERT_EQ(Require("Sign").Scale(), Vec2(1));
+  // No frame passes between the resize and the request.
+  host.portraitSize = {1080, 2400};
+  Load("Shapes", "objects: [{include: scenes/shapes}]");
+  EXPECT_EQ(Require("Sign").Scale(), Vec2(2));
+}
+
+TEST_F(ContentTest, AShownSceneTakesWhatEachNewShapeOfScreenSaysOtherwise) {
+  WriteFile("templates/Badge.yaml",
+            "{Sprite: {picture: white, size: [1, 1]}, landscape: {Sprite: {size: [2, 1]}}}");
+  Load("Live", R"(
+objects:
+  - name: Panel
+    position: [1, 2]
+    scale: 1.5
+    landscape: {position: [3, 0], scale: 1}
+    narrow: {scale: 0.75}
+    children:
+      - {name: Frame, portrait: {children: [{name: Sprig}]}}
+      - {name: Label, Text: {text: a, fontSize: 20}, landscape: {Text: {fontSize: 30}}})");
+  Object& panel = Require("Panel");
+  Object& badge = engine.scene.Instantiate(*Resources::LoadTemplate("Badge"));
+  // What the game has done with them since they were made stays done.
+  panel.SetLocalPosition({1.5f, 2, 0});
+  panel.Child("Label").Text().text = "b";
+
+  const struct {
+    glm::ivec2 size;
+    Orientation orientation;
+    Vec2 position;
+    float scale, fontSize;
+    bool sprig;
+    Vec2 badge;
+  } kShapes[] = {
+      {{540, 960}, Orientation::kLandscape, {3.5f, 0}, 1, 30, false, {2, 1}},
+      {{1080, 2400}, Orientation::kPortrait, {1.5f, 2}, 0.75f, 20, true, {1, 1}},
+      {{1080, 2400}, Orientation::kLandscape, {3.5f, 0}, 0.75f, 30, false, {2, 1}},
+      {{540, 960}, Orientation::kPortrait, {1.5f, 2}, 1.5f, 20, true, {1, 1}},
+  };
+  for (const auto& [size, orientation, position, scale, fontSize, sprig, badgeSize] : kShapes) {
+    host.portraitSize = size;
+    host.SetOrientation(orientation);
+    Frames(1);
+    EXPECT_EQ(panel.LocalXY(), position);
+    EXPECT_EQ(panel.LocalScale(), Vec2(scale));
+    EXPECT_EQ(panel.Child("Label").Text().fontSize, fontSize);
+    EXPECT_EQ(panel.Child("Label").Text().text, "b");
+    EXPECT_EQ(panel.Child("Frame").ChildCount(), sprig ? 1 : 0);
+    EXPECT_EQ(badge.Sprite().size, badgeSize);
+  }
+}
+
 TEST_F(ContentTest, StartStepsFollowTheStatedOrderAndNamesMeanTheNearest) {
   Load("Order", R"(
 start: {first: [Early], last: [Late]}

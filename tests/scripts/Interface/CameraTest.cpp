@@ -1,4 +1,5 @@
 // Panning, zooming, resizing and screenshots.
+#include "platform/scene/Engine.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
@@ -11,6 +12,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Situations.h"
 #include "tools/drive/Player.h"
+#include "tools/drive/State.h"
 
 namespace hearthmere {
 namespace {
@@ -42,7 +44,46 @@ class CameraTest : public GameTest {
     std::ranges::sort(names);
     return names;
   }
+
+  /// Where each button that a tap reaches lies on the screen, in pixels, and what else is shown.
+  struct Layout {
+    std::map<std::string, Rect> buttons;
+    List<std::string> shown;
+  };
+  Layout LayoutNow() const {
+    Layout layout{.shown = InterfaceInView()};
+    for (const std::string& name : game->Buttons()) {
+      int count = 0;
+      for (Object* object : Engine::Current().scene.FindAllWithName(name)) {
+        if (!game->Reach(*object)) continue;
+        const Rect box = (View().Cam->ToScreen() * object->World()).Around(object->Box().Extent());
+        layout.buttons.emplace(fmt::format("{} {}", name, count++), box);
+      }
+    }
+    return layout;
+  }
+  static void ExpectSameLayout(const Layout& seen, const Layout& fresh, std::string_view where) {
+    EXPECT_EQ(seen.shown, fresh.shown) << where;
+    ASSERT_EQ(seen.buttons.size(), fresh.buttons.size()) << where;
+    for (auto a = seen.buttons.begin(), b = fresh.buttons.begin(); a != seen.buttons.end(); ++a, ++b) {
+      EXPECT_EQ(a->first, b->first) << where;
+      EXPECT_LT(glm::distance(a->second.min, b->second.min), 1.5f) << where << " " << a->first;
+      EXPECT_LT(glm::distance(a->second.max, b->second.max), 1.5f) << where << " " << a->first;
+    }
+  }
+  /// The game as the driver tells it, without what depends on the screen.
+  nlohmann::json GameInProgress() const {
+    nlohmann::json state = DescribeState(*game);
+    for (const char* onScreen : {"buttons", "texts", "cramped"}) state.erase(onScreen);
+    return state;
+  }
 };
+
+/// A window dragged to each of these shapes, and back to where it began.
+struct Shape {
+  int width, height;
+};
+constexpr Shape kShapes[] = {{1280, 720}, {1080, 2400}, {1536, 2048}, {1024, 768}, {540, 960}};
 
 TEST_F(CameraTest, AThrowGlidesUpToTheBoundsAndAPlacementDoesNot) {
   Launch();
@@ -109,6 +150,38 @@ TEST_F(CameraTest, AfterAResizeExactlyWhatWasShownIsShown) {
   }
 }
 
+TEST_F(CameraTest, AWindowDraggedToAnyShapeIsLaidOutAsAFreshStartAtThatSizeIs) {
+  std::map<std::pair<int, int>, std::pair<Layout, Layout>> fresh;
+  for (const auto& [width, height] : kShapes) {
+    Launch(
+        {.landscape = width > height, .width = std::min(width, height), .height = std::max(width, height)});
+    game->Tap("Campaign_Button");
+    const Layout menu = LayoutNow();
+    game->Tap("Back_Button");
+    EnterLevel(1);
+    fresh[{width, height}] = {menu, LayoutNow()};
+  }
+
+  Launch();
+  game->Tap("Campaign_Button");
+  for (const auto& [width, height] : kShapes) {
+    game->Reshape(width, height);
+    game->Frames(2);
+    ExpectSameLayout(LayoutNow(), fresh[{width, height}].first, fmt::format("menu at {}x{}", width, height));
+  }
+  game->Tap("Back_Button");
+  EnterLevel(1);
+  const nlohmann::json before = GameInProgress();
+  for (const auto& [width, height] : kShapes) {
+    game->Reshape(width, height);
+    game->Frames(2);
+    ExpectSameLayout(LayoutNow(), fresh[{width, height}].second,
+                     fmt::format("level at {}x{}", width, height));
+    EXPECT_EQ(GameInProgress(), before);
+    EXPECT_EQ(Storage().GetInt("ScreenOrientationLandscape"), width > height ? 1 : 0);
+  }
+}
+
 TEST_F(CameraTest, TurningTheScreenInPlaceKeepsTheInterfaceUprightAndAtItsSize) {
   Launch();
   game->Tap("Settings_Button");
@@ -116,9 +189,12 @@ TEST_F(CameraTest, TurningTheScreenInPlaceKeepsTheInterfaceUprightAndAtItsSize) 
   game->Wait(1.5f);
   ASSERT_TRUE(Hub::landscape);
   game->Tap("Back_Button");
-  const Affine button = View().Cam->ToScreen() * Require("Campaign_Button").World();
-  EXPECT_NEAR(button.xAxis.x, 96, 0.1);
-  EXPECT_NEAR(button.yAxis.y, 96, 0.1);
+  const Affine turned = View().Cam->ToScreen() * Require("Campaign_Button").World();
+  Launch({.landscape = true});
+  const Affine fresh = View().Cam->ToScreen() * Require("Campaign_Button").World();
+  EXPECT_NEAR(turned.xAxis.x, fresh.xAxis.x, 0.1);
+  EXPECT_NEAR(turned.yAxis.y, fresh.yAxis.y, 0.1);
+  EXPECT_NEAR(turned.xAxis.y, 0, 1e-3);
 }
 
 TEST_F(CameraTest, AVillagerIsFollowedUntilThePlayerCancels) {
