@@ -26,6 +26,24 @@ int LitStars(int button) {
                                [](const auto& star) { return star.StarSprite->color.a == 1; });
 }
 
+/// Where the object's sprite or collider lies on the screen.
+Rect OnScreen(const Object& object) {
+  const Rect extent = object.Get<Collider>() ? object.Box().Extent() : object.Sprite().Extent();
+  return (Camera::Main()->ToScreen() * object.World()).Around(extent);
+}
+
+TEST_F(CampaignTest, WhereTheScreenHasRoomAboveTheLevelsTheTitleStandsCentredOverThem) {
+  for (const char* language : {"EN", "DE", "KO"}) {
+    Launch({.landscape = true, .language = language, .width = 768, .height = 1024});
+    game->Tap("Campaign_Button");
+    const Rect title = OnScreen(Require("Campaign Menu").Child("Ribbon"));
+    const Rect levels = OnScreen(Require("Level001").Child("Plate"));
+    EXPECT_NEAR(title.Centre().x, levels.Centre().x, 1) << language;
+    EXPECT_GT(title.min.y, levels.max.y) << language;
+    EXPECT_LT(title.max.y, Screen::Height()) << language;
+  }
+}
+
 TEST_F(CampaignTest, TheNextStageOpensAtSixStarsAndAScepterCountsThree) {
   Launch();
   Rate(1, 4);
