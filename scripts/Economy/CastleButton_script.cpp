@@ -2,6 +2,7 @@
 
 #include "scripts/Economy/SheetLayout_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
@@ -29,6 +30,12 @@ void CastleButton_script::Update() { ToggleIfPressed(); }
 void CastleButton_script::DoOpen() {
   OpenPanel("CastleOpen");
   Refresh();
+  PlaceMenuArrows();
+}
+
+void CastleButton_script::PlaceMenuArrows() {
+  // The panel is often a single row, far narrower and lower than the screen.
+  CameraScript->PlaceMenuArrows(&MenuTransform->Child("Sheet/Panel"));
 }
 
 void CastleButton_script::DoClose() {
@@ -46,6 +53,15 @@ void CastleButton_script::Fill() {
   layout_->Arrange({UnlockedResources.Count(), UnlockedConsumables.Count()});
   FillGrid(MenuTransform->Child(kResourcesGrid), UnlockedResources);
   FillGrid(MenuTransform->Child(kConsumablesGrid), UnlockedConsumables);
+}
+
+void CastleButton_script::Refill() {
+  if (PlateList.empty()) return;
+  Clear();
+  Fill();
+  if (!open) return;
+  Refresh();
+  PlaceMenuArrows();
 }
 
 void CastleButton_script::FillGrid(Object& grid, const List<std::string>& goods) {

@@ -18,6 +18,8 @@ class CastleButton_script : public RealmMenu_script {
   void Fill();
   void Clear();
   void Refresh();
+  /// Beside the panel, for as long as the menu is open.
+  void PlaceMenuArrows();
 
   const Template* InventoryPlatePrefab = nullptr;
   /// The resources' plates, then the consumables'.
@@ -25,6 +27,7 @@ class CastleButton_script : public RealmMenu_script {
   List<std::string> UnlockedResources, UnlockedConsumables;
 
  private:
+  void Refill() override;
   void FillGrid(Object& grid, const List<std::string>& goods);
 };
 

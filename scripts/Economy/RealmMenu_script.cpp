@@ -20,6 +20,7 @@ void RealmMenu_script::Configure(Fields&) { MyIcon = Self().Sprite(); }
 
 void RealmMenu_script::BindPanel(const std::string& menu, int nameTagChild) {
   menu_ = menu;
+  nameTagChild_ = nameTagChild;
   MenuTransform = Require(menu + (landscape ? " (Landscape)" : " (Portrait)"));
   nameTag_ = MenuTransform->Child(nameTagChild);
   layout_ = MenuTransform->Get<SheetLayout_script>();
@@ -28,6 +29,13 @@ void RealmMenu_script::BindPanel(const std::string& menu, int nameTagChild) {
   if (const auto navigation = MenuTransform->Get<MenuGO_script>()) {
     navigation->DefaultButton = navigation->CurrentButton = Require<Button_script>("NextMenu_Button");
   }
+}
+
+void RealmMenu_script::FollowOrientation() {
+  if (menu_.empty() || Require(menu_ + (landscape ? " (Landscape)" : " (Portrait)")) == MenuTransform) return;
+  BindPanel(menu_, nameTagChild_);
+  nameTag_->SetLocalScale({NameTagLocalX, nameTag_->LocalScale().y});
+  Refill();
 }
 
 void RealmMenu_script::ToggleIfPressed() {

@@ -20,6 +20,8 @@ class RealmMenu_script : public Global_script {
   virtual void DoClose() = 0;
   /// Lets the heading spring to its full width.
   void AnimateNameTag();
+  /// After the screen has turned: takes the panel of the new orientation, filled as the old one was.
+  void FollowOrientation();
 
   Ref<SpriteView> MyIcon;
   /// The panel for the screen's orientation; the bible has none.
@@ -42,6 +44,8 @@ class RealmMenu_script : public Global_script {
   virtual void PlayToggleSound(bool opening);
   /// Draws the eye to the button: three blinks, after a second.
   Routine BlinkCrownCoroutine();
+  /// Fills the panel that FollowOrientation has just taken.
+  virtual void Refill() {}
 
   Ref<Object> nameTag_;
   Ref<SheetLayout_script> layout_;
@@ -50,6 +54,7 @@ class RealmMenu_script : public Global_script {
   Routine AnimateNameTagCoroutine();
 
   std::string menu_;
+  int nameTagChild_ = 0;
 };
 
 }  // namespace hearthmere

@@ -86,9 +86,24 @@ List<RegencyMenu_script::Entry> EntriesOf(Object& row) {
 
 void RegencyMenu_script::Start() {
   BindPanel("RegencyMenu", kRegencyNameTag);
+  BindSlots();
+}
+
+void RegencyMenu_script::BindSlots() {
   BuildingsPrefabs = EntriesOf(MenuTransform->Child(kConsumerRow));
   GoodsPrefabs = EntriesOf(MenuTransform->Child(kGoodsRow));
   BindText(MenuTransform->Child(kHeader), ConsumptionText, ConsumptionTextShadow);
+}
+
+void RegencyMenu_script::Refill() {
+  const std::string header = ConsumptionText->text;
+  BindSlots();
+  ConsumptionText->text = ConsumptionTextShadow->text = header;
+  if (DeselectorInt == 0) return;
+  Fill();
+  if (open) {
+    for (const Entry& entry : AllEntries()) entry->Refresh();
+  }
 }
 
 void RegencyMenu_script::Update() { ToggleIfPressed(); }

@@ -57,6 +57,9 @@ class RegencyMenu_script : public RealmMenu_script {
   int DeselectorInt = 0;
 
  private:
+  void Refill() override;
+  /// Finds the slots and the header of the bound panel.
+  void BindSlots();
   List<Entry> AllEntries() const;
   void SetHeader(const std::string& text);
   void ErasePair(int index);

@@ -67,6 +67,12 @@ void Treasury_script::DoClose() {
 
 // ---- The slots
 
+void Treasury_script::Refill() {
+  // The cards lie in the slots of the other panel; the next opening fills this one anyway.
+  ClearSlots(0);
+  if (open) Fill();
+}
+
 void Treasury_script::Fill() {
   DropUsedUpFreeCards();
   const LevelInfo_script& level = Game_script::LoadedInfo();

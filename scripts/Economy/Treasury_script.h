@@ -47,6 +47,7 @@ class Treasury_script : public RealmMenu_script {
   List<Vec3> DefaultPositions;
 
  private:
+  void Refill() override;
   Object& Place(int slot) const;
   void FillShop();
   void FillFreeCards(int count);

@@ -87,6 +87,7 @@ Routine Camera_script::BlinkLightBulbCoroutine() {
 }
 
 void Camera_script::ShowMenuSwitchButtons() {
+  PlaceMenuArrows();
   PrevMenuButton->SetZ(depth::kMenuArrows);
   NextMenuButton->SetZ(depth::kMenuArrows);
 }

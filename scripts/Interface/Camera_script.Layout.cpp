@@ -185,6 +185,29 @@ void Camera_script::PositionRealmButtons() {
   }
 }
 
+void Camera_script::PlaceMenuArrows(const Object* panel) {
+  constexpr float kGap = 0.08f;
+  const Vec2 centre = Between(LeftMiddle(), RightMiddle());
+  const auto halfAlongRight = [](const Rect& box) {
+    return glm::dot(glm::abs(Hub::GlobalVectorRight), box.Size()) / 2;
+  };
+  for (const auto& [arrow, edge, side] :
+       {std::tuple(NextMenuButton, RightMiddle(), 1.0f), std::tuple(PrevMenuButton, LeftMiddle(), -1.0f)}) {
+    arrow->SetXY(edge);
+    if (!panel) continue;
+    const Rect box = panel->World().Around(panel->Box().Extent());
+    const Rect seen = arrow->World().Around(arrow->Box().Extent());
+    // The arrow's pivot lies off the middle of what it shows, toward the screen's edge.
+    const float inset = glm::dot(seen.Centre() - arrow->XY(), Right(side));
+    const float out = halfAlongRight(box) + kGap + halfAlongRight(seen) - inset;
+    const Vec2 beside = box.Centre() + Right(side * out);
+    // Where the panel is nearly as wide as the screen, the arrow keeps to the edge at its height.
+    const bool room = glm::dot(beside - centre, Right(side)) < glm::dot(edge - centre, Right(side));
+    arrow->SetXY(room ? beside
+                      : edge + Hub::GlobalVectorUp * glm::dot(box.Centre() - edge, Hub::GlobalVectorUp));
+  }
+}
+
 void Camera_script::PositionOverlays() {
   PlaceAt(*NextMenuButton, RightMiddle(), depth::kLogo);
   PlaceAt(*PrevMenuButton, LeftMiddle(), depth::kLogo);

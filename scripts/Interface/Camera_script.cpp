@@ -1,6 +1,9 @@
 // The camera's start, its frame and its answer to a changed screen.
 #include "scripts/Interface/Camera_script.h"
 
+#include "scripts/Economy/CastleButton_script.h"
+#include "scripts/Economy/RegencyMenu_script.h"
+#include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Button_script.h"
 #include "scripts/Interface/Menu_script.h"
@@ -102,6 +105,11 @@ void Camera_script::MyResolutionChangeCode() {
   MenuScript->DefaultLocalScaleForAllMenusTransform = Vec2(0);
   MainMenuLogo->Get<NewSinusScaler_script>()->DefaultScale = Vec2(-1);
   MenuScript->PlaceOpenMenu();
+  for (RealmMenu_script* menu : std::initializer_list<RealmMenu_script*>{
+           CastleButton.Get(), TreasuryScript.Get(), RegencyMenu.Get()}) {
+    menu->FollowOrientation();
+  }
+  if (CastleButton->open) CastleButton->PlaceMenuArrows();
   LevelStarInfoScreen->Place();
   if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();
   if (SnappedCard) SnappedCard->SnapToTile(SnappedCard->SnappedToInt);

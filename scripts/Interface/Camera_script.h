@@ -160,7 +160,10 @@ class Camera_script : public Global_script {
   void LightBulbOff();
   void BlinkLightBulb();
   Routine BlinkLightBulbCoroutine();
+  /// At the screen's sides, where the menus that fill the screen have them.
   void ShowMenuSwitchButtons();
+  /// Moves the shown arrows to the sides of a panel narrower than the screen, or to the screen's sides.
+  void PlaceMenuArrows(const Object* panel = nullptr);
   void HideMenuSwitchButtons();
   void HideNextMenuButton();
   void HidePrevMenuButton();

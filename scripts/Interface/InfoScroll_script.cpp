@@ -116,7 +116,15 @@ void InfoScroll_script::Show() {
   CardHolderScript->DisableAllQuestionmarks();
   Self().SetLocalPosition(kShownLocalPosition);
   shown = true;
+  CoverMenuArrows();
   if (ENTitle == "Regency Introduction") RegencyMenu->BlinkCrown();
+}
+
+void InfoScroll_script::CoverMenuArrows() {
+  // The menu arrows stand in front of the menus but not of an open scroll, so while it is open they
+  // are neither drawn nor pressed. Whether they are shown stays the menus' business.
+  CameraScript->PrevMenuButton->SetActive(!shown);
+  CameraScript->NextMenuButton->SetActive(!shown);
 }
 
 void InfoScroll_script::ShowInOneSecond() {
@@ -146,6 +154,7 @@ void InfoScroll_script::Hide() {
   }
   Self().SetPosition(kHiddenPosition);
   shown = false;
+  CoverMenuArrows();
   DeselectDoNotShow();
   HideDoNotShowQuestion();
 

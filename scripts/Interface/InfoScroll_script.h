@@ -100,6 +100,8 @@ class InfoScroll_script : public Global_script {
   Ref<TextMesh> TextToBlink;
 
  private:
+  /// Takes the menu arrows away while the scroll is shown.
+  void CoverMenuArrows();
   void FindChildren();
   void Close();
   /// The lost game's scroll is up, the last thing before the way on.

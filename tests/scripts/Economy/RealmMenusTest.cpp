@@ -2,6 +2,7 @@
 #include "scripts/Board/CardHolderTile_script.h"
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
+#include "scripts/Economy/CastleButton_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Economy/FaithPriceTag_script.h"
 #include "scripts/Economy/RegencyMenuEntry_script.h"
@@ -88,6 +89,61 @@ TEST_F(RealmMenusTest, EveryMenuHoldsItsFullLoadWithinReach) {
     openNext("NextMenu_Button", "BibleMenu");
     openNext("BibleMenuButton", "");
     EXPECT_FALSE(game->CanTap("NextMenu_Button"));
+  }
+}
+
+/// Where the object's collider lies on the screen.
+Rect OnScreen(const Object& object) {
+  return (Camera::Main()->ToScreen() * object.World()).Around(object.Box().Extent());
+}
+
+TEST_F(RealmMenusTest, TheMenuArrowsSitBesideTheCastlePanelAndTakeNoPressUnderAScroll) {
+  for (const bool landscape : {false, true}) {
+    SCOPED_TRACE(landscape ? "landscape" : "portrait");
+    Begin({.landscape = landscape});
+    game->Tap("CastleButtonInv");
+    ScrollsManager_script& scrolls = *Hub::ScrollsManager;
+    scrolls.QueueTutorialMessage("Inventory Menu", 1);
+    game->Wait(0.5f);
+    ASSERT_TRUE(scrolls.InfoScroll->shown);
+    EXPECT_FALSE(game->CanTap("NextMenu_Button"));
+    EXPECT_FALSE(game->CanTap("PreviousMenu_Button"));
+    game->Tap("09 Close_Button");
+
+    const Rect panel = OnScreen(Hub::CastleButton->MenuTransform->Child("Sheet/Panel"));
+    for (const char* name : {"NextMenu_Button", "PreviousMenu_Button"}) {
+      ASSERT_TRUE(game->CanTap(name)) << name;
+      const Rect arrow = OnScreen(Require(name));
+      EXPECT_TRUE(arrow.Centre().x < panel.min.x || arrow.Centre().x > panel.max.x) << name;
+      EXPECT_GT(arrow.Centre().y, panel.min.y) << name;
+      EXPECT_LT(arrow.Centre().y, panel.max.y) << name;
+      const float gap = std::max(arrow.min.x - panel.max.x, panel.min.x - arrow.max.x);
+      EXPECT_LT(gap, 0.05f * Screen::Width()) << name;
+    }
+    // The treasury fills the screen's height, and its arrows keep to the screen's sides.
+    game->Tap("NextMenu_Button");
+    game->Wait(0.5f);
+    if (scrolls.InfoScroll->shown) game->Tap("09 Close_Button");
+    EXPECT_NEAR(OnScreen(Require("NextMenu_Button")).Centre().y, Screen::Height() / 2.0f, 2);
+  }
+}
+
+TEST_F(RealmMenusTest, AnOpenMenuStaysFilledWhenTheWindowTurns) {
+  Begin();
+  for (const char* button : {"CastleButtonInv", "TreasuryButton", "CrownButton"}) {
+    SCOPED_TRACE(button);
+    game->Reshape(540, 960);
+    game->Tap(button);
+    game->Wait(0.5f);
+    if (Hub::ScrollsManager->InfoScroll->shown) game->Tap("09 Close_Button");
+    const List<std::string> texts = game->Texts(), buttons = game->Buttons();
+    for (const Vec2& size : {Vec2(960, 540), Vec2(540, 960)}) {
+      game->Reshape(size.x, size.y);
+      game->Frames(2);
+      EXPECT_THAT(game->Texts(), testing::UnorderedElementsAreArray(texts)) << size.x;
+      EXPECT_THAT(game->Buttons(), testing::UnorderedElementsAreArray(buttons)) << size.x;
+    }
+    game->Tap(button);
   }
 }
 
