@@ -110,6 +110,7 @@ void Camera_script::MyResolutionChangeCode() {
     menu->FollowOrientation();
   }
   if (CastleButton->open) CastleButton->PlaceMenuArrows();
+  InventoryMenuScript->PlaceAgain();
   LevelStarInfoScreen->Place();
   if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();
   if (SnappedCard) SnappedCard->SnapToTile(SnappedCard->SnappedToInt);

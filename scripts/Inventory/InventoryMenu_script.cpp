@@ -92,12 +92,7 @@ void InventoryMenu_script::AddPlate(const std::string& good) {
   Object& object = Instantiate(InventoryPlatePrefab, {0, 0, depth::kHidden}, CurrentQuaternion);
   object.SetParent(Self());
   object.SetName(InventoryPlate_script::kStockOnlyName);
-  object.SetLocalScale(kPlateScale);
-  if (treasuryLayout_) {
-    PlaceForTreasury(object);
-  } else {
-    PlaceInList(object);
-  }
+  Place(object, PlateList.Count());
 
   const Ref<InventoryPlate_script> plate = object.Get<InventoryPlate_script>();
   plate->Init();
@@ -107,15 +102,25 @@ void InventoryMenu_script::AddPlate(const std::string& good) {
   PlateList.push_back(plate);
 }
 
-void InventoryMenu_script::PlaceInList(Object& object) const {
+void InventoryMenu_script::PlaceAgain() {
+  for (int i = 0; i < PlateList.Count(); ++i) Place(PlateList[i]->Self(), i);
+}
+
+void InventoryMenu_script::Place(Object& object, int index) const {
+  if (treasuryLayout_) return PlaceForTreasury(object, index);
+  object.SetLocalScale(kPlateScale);
+  PlaceInList(object, index);
+}
+
+void InventoryMenu_script::PlaceInList(Object& object, int index) const {
   // A landscape screen is short, so a long list goes on in a second column.
-  const int rows = landscape ? kLandscapeRows : PlateList.Count() + 1;
-  const Vec2 cell(static_cast<float>(PlateList.Count() / rows), static_cast<float>(PlateList.Count() % rows));
+  const int rows = landscape ? kLandscapeRows : index + 1;
+  const Vec2 cell(static_cast<float>(index / rows), static_cast<float>(index % rows));
   object.SetLocalPosition((landscape ? kFirstPlateLandscape : kFirstPlate) +
                           Vec3(cell.x * kColumnStep, -cell.y * kPlateStep, 0));
 }
 
-void InventoryMenu_script::PlaceForTreasury(Object& object) const {
+void InventoryMenu_script::PlaceForTreasury(Object& object, int index) const {
   object.SetLocalScale(kTreasuryPlateScale);
   // The holder's scale is the interface's unit on this screen.
   const float unit = CameraScript->CastleButtonHolder->Scale().x;
@@ -124,7 +129,6 @@ void InventoryMenu_script::PlaceForTreasury(Object& object) const {
       landscape
           ? BottomRightOfScreen->XY() - right * kTreasuryFromBottomRight.x + up * kTreasuryFromBottomRight.y
           : TopLeftOfScreen->XY() + right * kTreasuryFromTopLeft.x - up * kTreasuryFromTopLeft.y;
-  const int index = PlateList.Count();
   const Vec2 cell(static_cast<float>(index % kTreasuryColumns), static_cast<float>(index / kTreasuryColumns));
   object.SetPosition(first + right * (cell.x * kTreasuryStep.x) - up * (cell.y * kTreasuryStep.y),
                      Self().Z() + kFirstPlate.z);

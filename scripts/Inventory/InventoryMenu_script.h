@@ -61,6 +61,9 @@ class InventoryMenu_script : public Global_script {
   /// The category that the player chose, or "".
   std::string UserSelection;
 
+  /// Lays the shown plates out again for a screen of another shape.
+  void PlaceAgain();
+
  private:
   /// The plates being laid out are the chest's, in their own place.
   bool treasuryLayout_ = false;
@@ -69,8 +72,9 @@ class InventoryMenu_script : public Global_script {
   void OfferCategories();
   void FollowTreasury();
   void AddPlate(const std::string& good);
-  void PlaceInList(Object& object) const;
-  void PlaceForTreasury(Object& object) const;
+  void Place(Object& object, int index) const;
+  void PlaceInList(Object& object, int index) const;
+  void PlaceForTreasury(Object& object, int index) const;
   Routine ShowListCoroutine();
   Routine ShowUpDownIndicatorsCoroutine();
   Routine RevertInSeconds();
