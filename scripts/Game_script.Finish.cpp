@@ -63,6 +63,8 @@ Routine Game_script::GameFinishedCoroutine() {
 
   co_await Until([] { return !ScrollsManager->InfoScroll->shown; });
   MenuScript->ShowMenu("GameFinishedMenu");
+  // The map view leaves no room for the buttons, which would hide its bottom rows.
+  CameraScript->FrameFinishedMap();
   if (InCampaign()) MenuScript->onToCampaignMenu = true;
 }
 

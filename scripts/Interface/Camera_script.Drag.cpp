@@ -54,6 +54,7 @@ Vec2 Camera_script::MomentumAverage() const {
 Vec2 Camera_script::ViewSize() { return {ScreenWidthWorld, ScreenHeightWorld}; }
 
 Vec3 Camera_script::LimitedPosition(Vec3 position) const {
+  if (FramesThePlayRoom()) return {FramedIn(RoomInWorld(PlayRoom(), Cam->size), position), position.z};
   return {LimitedFor(position, ViewSize()), position.z};
 }
 

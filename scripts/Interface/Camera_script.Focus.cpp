@@ -69,13 +69,6 @@ void Camera_script::GlideTo(Vec2 position, float size) {
   focusing = true;
 }
 
-void Camera_script::GlideToDefault(Vec2 position) {
-  const float size = GetDefaultZoomFloat();
-  GlideTo(LimitedFor(position, ViewSize() * size / Cam->size), size);
-  GameScript->mapView = false;
-  TargetZoomString = "default";
-}
-
 void Camera_script::ZoomToDefault() {
   Log("zooming to default");
   GlideToDefault(Self().XY());
@@ -97,7 +90,7 @@ void Camera_script::KeepTransformInView(Object& target) {
   const Vec2 scale = target.Scale();
   const Vec2 slack = (ViewSize() - (landscape ? Vec2(scale.y, scale.x) : scale)) / 2.0f;
   const Vec2 nearest = glm::min(glm::max(Self().XY(), target.XY() - slack), target.XY() + slack);
-  GlideTo(LimitedFor(nearest, ViewSize()), Cam->size);
+  GlideTo(LimitedPosition(Vec3(nearest, 0)), Cam->size);
 }
 
 void Camera_script::FollowWorker(Object& worker) {

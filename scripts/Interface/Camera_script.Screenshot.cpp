@@ -14,8 +14,8 @@ namespace {
 
 constexpr char kViewMenu[] = "WaitForScreenshotMenu";
 constexpr float kDoubleTapSeconds = 0.4f;
-/// From the middle of the corner tile to the watermark's corner, to the right and down.
-constexpr float kWatermarkOffset = 0.8f;
+/// From the screen's corner to the watermark's, as a share of the screen's height.
+constexpr float kWatermarkInset = 0.02f;
 
 std::string FileName(int number) { return fmt::format("Screenshot{}.png", number); }
 
@@ -66,11 +66,16 @@ Routine Camera_script::GoToScreenshotViewCoroutine() {
   RefreshFPSCounterZPosition();
 }
 
+/// The watermark stands in the screen's bottom right corner, and the map is framed clear of it, of the
+/// message and of the button.
 void Camera_script::PlaceWatermark() {
-  const Vec2 corner =
-      BottomRightTile()->Self().XY() + (GlobalVectorRight - GlobalVectorUp) * kWatermarkOffset;
-  const Vec2 limit = GlobalBottomRight->XY();
-  SplashLogo->SetPosition({std::min(corner.x, limit.x), std::max(corner.y, limit.y), depth::kCardHolder});
+  const float inset = ScreenHeightWorld * kWatermarkInset;
+  SplashLogo->SetPosition(BottomRightOfScreen->XY() + (GlobalVectorUp - GlobalVectorRight) * inset,
+                          depth::kCardHolder);
+  List<Rect> pieces{PicturesOnScreen(*SplashLogo)};
+  if (MessageToPlayerSystem->Background)
+    pieces.push_back(PicturesOnScreen(MessageToPlayerSystem->Background->Self()));
+  FrameMapBeside(pieces);
 }
 
 Routine Camera_script::WaitForDoubleTap() {

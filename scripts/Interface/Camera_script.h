@@ -63,6 +63,10 @@ class Camera_script : public Global_script {
   void MapView();
   /// The closer map view with which a game ends.
   void MapViewOrig();
+  /// Glides so that the finished map fits above the open menu's buttons and the bottom bar.
+  void FrameFinishedMap();
+  /// The same, keeping the map off these boxes on the screen as well.
+  void FrameMapBeside(List<Rect> pieces);
 
   // These jump.
   void ShowCastle();
@@ -218,6 +222,28 @@ class Camera_script : public Global_script {
   static Vec2 ViewSize();
   /// LimitedPosition for a view of another size.
   Vec2 LimitedFor(Vec2 position, Vec2 view) const;
+
+  /// The box on the screen, in pixels, around the colliders of the piece and all below it, as it would
+  /// stand moved by `shift` in its own units; with `seenOnly`, of those before the camera alone.
+  Rect OnScreen(const Object& piece, Vec2 shift = Vec2(0), bool seenOnly = false) const;
+  /// The box on the screen around the pictures of the piece and all below it.
+  Rect PicturesOnScreen(const Object& piece) const;
+  /// The largest part of the screen that the pieces leave free, each cut off along one side.
+  Rect RoomLeftBy(const List<Rect>& pieces) const;
+  /// What the interface of a game in play leaves free: the bar, the held cards and the buttons as they
+  /// stand when shown.
+  Rect PlayRoom() const;
+  /// The board's playable tiles along the screen's sides, in tiles.
+  Vec2 BoardOnScreen() const;
+  /// The size at which the board's playable tiles fit into that part of the screen.
+  float SizeToFitIn(const Rect& room) const;
+  /// That part of the screen around the camera, in world units and axes, for a view of that size.
+  Rect RoomInWorld(const Rect& room, float size) const;
+  /// The camera's position bounded so that the room, given around it, stays on the board; a board that
+  /// fits across the room stands in its middle.
+  Vec2 FramedIn(const Rect& window, Vec2 position) const;
+  /// Whether the view is the default one of a game in play, which keeps the board in the free room.
+  bool FramesThePlayRoom() const;
 
   void PlaceWatermark();
   Routine TakeScreenshotCoroutine();

@@ -4,6 +4,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/sdl/OffscreenHost.h"
 #include "scripts/Global_script.h"
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Levels/Achievement_script.h"
+#include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
@@ -75,6 +79,114 @@ bool IsCramped(const TextMesh& text, FontMetrics& fonts) {
 
 void AddOnce(List<std::string>& list, const std::string& entry) {
   if (!list.Contains(entry)) list.push_back(entry);
+}
+
+/// Boxes that touch by a pixel or two only meet; they do not cover each other.
+constexpr float kTouchingPixels = 2;
+/// A panel over half the screen or more is a page of its own, such as a scroll or a menu: what lies
+/// behind it is meant to be out of reach while it shows.
+constexpr float kPageShare = 0.5f;
+
+/// A piece of the screen as the layout check sees it.
+struct Piece {
+  enum Kind { kPlate, kButton, kMessage, kCard, kTile };
+  Kind kind;
+  Ref<Object> object;
+  Rect box;
+  std::string name;
+};
+
+Ref<Tile_script> TileOf(Ref<Object> object) {
+  for (; object; object = object->Parent()) {
+    if (const Ref<Tile_script> tile = object->Get<Tile_script>()) return tile;
+  }
+  return nullptr;
+}
+
+/// A card dropped on the board has the marker's buttons and the choice of building around and over it
+/// by design; it is the held and the offered cards that are not to be covered.
+bool LiesOnItsTile(Tile_script& tile) {
+  const Ref<Card_script> card = tile.Self().Get<Card_script>();
+  return card && card->SnappedToTile &&
+         glm::distance(card->Self().XY(), card->SnappedToTile->Self().XY()) < 0.01f;
+}
+
+bool IsWithin(Object& object, const Object& ancestor) {
+  for (Ref<Object> up = object; up; up = up->Parent()) {
+    if (up.Get() == &ancestor) return true;
+  }
+  return false;
+}
+
+float Area(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
+
+Rect Shrunk(const Rect& rect) { return {rect.min + kTouchingPixels, rect.max - kTouchingPixels}; }
+
+/// The buttons, plates and cards in view: every collider before the camera. A collider without a script
+/// only blocks, which makes it a plate.
+void AddColliders(const Scene& scene, List<Piece>& pieces) {
+  for (const Ref<Collider>& collider : scene.colliders) {
+    Object& object = collider->Self();
+    if (!collider->enabled || !BeforeCamera(object)) continue;
+    const Rect box = OnScreen(object, collider->Extent());
+    if (!box.Overlaps(ScreenRect())) continue;
+    const Ref<Tile_script> tile = TileOf(object);
+    if (tile && (!tile->isCard || LiesOnItsTile(*tile))) continue;
+    const bool script = object.Get<Global_script>() != nullptr;
+    // A bare blocker is not seen, and only catches taps.
+    if (!tile && !script && object.Get<SpriteView>() == nullptr) continue;
+    const Piece::Kind kind = tile ? Piece::kCard : script ? Piece::kButton : Piece::kPlate;
+    pieces.push_back({kind, tile ? Ref<Object>(tile->Self()) : Ref<Object>(object), box, object.Name()});
+  }
+}
+
+/// The message bar while it speaks, and an achievement's notice while it shows over the game.
+void AddMessages(const Scene& scene, List<Piece>& pieces) {
+  const Ref<MessageToPlayerSystem_script> bar = Global_script::MessageToPlayerSystem;
+  if (bar && bar->MessageText && !bar->MessageText->text.empty() && bar->MessageText->color.a > 0 &&
+      BeforeCamera(bar->MessageText->Self())) {
+    const Rect box = bar->Background && bar->Background->enabled
+                         ? OnScreen(bar->Background->Self(), bar->Background->Extent())
+                         : OnScreen(bar->MessageText->Self(), bar->MessageText->Layout().extent);
+    pieces.push_back(
+        {Piece::kMessage, bar->Self(), box, "message \"" + StripMarkup(bar->MessageText->text) + "\""});
+  }
+  const Ref<Camera_script> camera = Global_script::CameraScript;
+  if (!camera || !camera->MyGUIlayer) return;
+  for (const Ref<Collider>& collider : scene.colliders) {
+    Object& object = collider->Self();
+    if (object.Parent() != camera->MyGUIlayer || !object.Get<Achievement_script>() || !BeforeCamera(object)) {
+      continue;
+    }
+    pieces.push_back(
+        {Piece::kMessage, object, OnScreen(object, collider->Extent()), "notice " + object.Name()});
+  }
+}
+
+/// The board's playable tiles, when all of them are in view: a board larger than the screen is looked at
+/// piece by piece, and the pieces of the interface stand over it wherever it is dragged.
+void AddBoard(List<Piece>& pieces) {
+  List<Piece> tiles;
+  for (const Ref<Tile_script>& tile : Global_script::Tiles) {
+    if (!tile || tile->Content == state::kEndOfMap) continue;
+    Object& object = tile->Self();
+    if (!BeforeCamera(object)) continue;
+    const Ref<Collider> collider = object.Get<Collider>();
+    const Rect box = OnScreen(object, collider ? collider->Extent() : Rect{Vec2(-0.5f), Vec2(0.5f)});
+    if (!ScreenRect().Contains(box.Centre())) return;
+    tiles.push_back({Piece::kTile, object, box, fmt::format("tile {}", tile->MyInt)});
+  }
+  for (Piece& tile : tiles) pieces.push_back(std::move(tile));
+}
+
+bool Covers(const Piece& over, const Piece& under) {
+  if (over.kind > Piece::kMessage || under.kind == Piece::kPlate || under.kind == Piece::kMessage)
+    return false;
+  if (over.object == under.object || !Shrunk(over.box).Overlaps(Shrunk(under.box))) return false;
+  // A button's children and a label on its own plate are one piece with it.
+  if (IsWithin(*over.object, *under.object) || IsWithin(*under.object, *over.object)) return false;
+  // Only what stands nearer the camera covers; a panel behind its own buttons carries them.
+  return over.object->Z() < under.object->Z();
 }
 
 }  // namespace
@@ -295,7 +407,34 @@ List<std::string> Driver::Cramped() const {
     while (root->Parent()) root = root->Parent();
     if (root != board && IsCramped(*text, run_->host.Fonts())) AddOnce(texts, StripMarkup(text->text));
   }
+  for (const std::string& covered : Covered()) AddOnce(texts, covered);
   return texts;
+}
+
+List<std::string> Driver::Covered() const {
+  List<Piece> pieces;
+  AddColliders(engine().scene, pieces);
+  AddMessages(engine().scene, pieces);
+  const float screen = Area(ScreenRect());
+  float pageDepth = std::numeric_limits<float>::infinity();
+  for (const Piece& piece : pieces) {
+    const Rect seen{glm::max(piece.box.min, ScreenRect().min), glm::min(piece.box.max, ScreenRect().max)};
+    if (piece.kind != Piece::kMessage && Area(seen) >= screen * kPageShare) {
+      pageDepth = std::min(pageDepth, piece.object->Z());
+    }
+  }
+  if (pageDepth == std::numeric_limits<float>::infinity()) AddBoard(pieces);
+  List<std::string> found;
+  for (const Piece& over : pieces) {
+    // The page itself, and what lies behind it, are not the check's concern.
+    if (over.object->Z() >= pageDepth) continue;
+    for (const Piece& under : pieces) {
+      if (under.object->Z() < pageDepth && Covers(over, under)) {
+        AddOnce(found, fmt::format("{} covers {}", over.name, under.name));
+      }
+    }
+  }
+  return found;
 }
 
 const List<std::string>& Driver::Errors() const { return engine().Errors(); }

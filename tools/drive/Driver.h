@@ -79,8 +79,12 @@ class Driver {
   List<std::string> Buttons() const;
   /// The texts in view, without markup.
   List<std::string> Texts() const;
-  /// The texts in view that leave the screen, had to shrink below 75 % or lack a glyph.
+  /// The texts in view that leave the screen, had to shrink below 75 % or lack a glyph, and what Covered
+  /// finds.
   List<std::string> Cramped() const;
+  /// Each plate, button or message that stands over another button, a card, or a tile of a board that is
+  /// wholly in view, as "A covers B".
+  List<std::string> Covered() const;
   /// The script errors so far.
   const List<std::string>& Errors() const;
   /// Whether one of the latest log lines begins with the text.

@@ -1,0 +1,185 @@
+// Where the board is seen: in the room that the interface leaves free on the screen.
+#include "scripts/Interface/Camera_script.h"
+#include "scripts/Board/CardHolder_script.h"
+#include "scripts/Economy/BibleMenu_script.h"
+#include "scripts/Economy/CastleButton_script.h"
+#include "scripts/Economy/RegencyMenu_script.h"
+#include "scripts/Economy/Treasury_script.h"
+#include "scripts/Game_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Levels/LevelTarget_script.h"
+
+namespace hearthmere {
+namespace {
+
+/// Around the board's outer tiles, so that their edges are not cut.
+constexpr float kBoardMargin = 0.1f;
+/// The default view zooms out at most this far to show the whole board; a larger board is panned.
+constexpr float kMostZoomOut = 2;
+/// The finished map may shrink to fit the room above the buttons, but not below this share of the map view.
+constexpr float kMostFinishShrink = 0.6f;
+
+float Area(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
+
+/// The part of `room` that is left when `piece` is cut off along one side, whichever leaves the most.
+Rect CutAway(const Rect& room, const Rect& piece) {
+  if (!room.Overlaps(piece)) return room;
+  Rect best = room;
+  float most = -1;
+  const auto consider = [&](Rect left) {
+    if (Area(left) > most) most = Area(left), best = left;
+  };
+  consider({room.min, {room.max.x, piece.min.y}});
+  consider({{room.min.x, piece.max.y}, room.max});
+  consider({room.min, {piece.min.x, room.max.y}});
+  consider({{piece.max.x, room.min.y}, room.max});
+  return best;
+}
+
+}  // namespace
+
+Rect Camera_script::OnScreen(const Object& piece, Vec2 shift, bool seenOnly) const {
+  const Affine toScreen = Cam->ToScreen();
+  Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  const auto add = [&](const Object& object, const Rect& extent) {
+    const Rect seen = (toScreen * object.World()).Around({extent.min + shift, extent.max + shift});
+    box = {glm::min(box.min, seen.min), glm::max(box.max, seen.max)};
+  };
+  const std::function<void(const Object&)> visit = [&](const Object& object) {
+    if (!object.Active()) return;
+    const Ref<Collider> collider = object.Get<Collider>();
+    if (collider && collider->enabled && (!seenOnly || Camera::Sees(object.Z() - Self().Z()))) {
+      add(object, collider->Extent());
+    }
+    for (const Object* child : object.Children()) visit(*child);
+  };
+  visit(piece);
+  // A plate without a collider, such as the bar's frame, counts by its picture.
+  if (const Ref<SpriteView> sprite = piece.Get<SpriteView>();
+      sprite && sprite->enabled && box.min.x > box.max.x) {
+    add(piece, sprite->Extent());
+  }
+  return box;
+}
+
+Rect Camera_script::RoomLeftBy(const List<Rect>& pieces) const {
+  Rect room{{0, 0}, {Screen::Width(), Screen::Height()}};
+  List<Rect> sorted = pieces;
+  std::ranges::sort(sorted, [](const Rect& a, const Rect& b) { return Area(a) > Area(b); });
+  for (const Rect& piece : sorted) room = CutAway(room, piece);
+  return room;
+}
+
+Rect Camera_script::PlayRoom() const {
+  List<Rect> pieces;
+  const auto shifted = [&](Object& piece, const Object& from, const Object& to) {
+    // A shift in the world, undone by the piece's own turn and scale.
+    const Vec2 local = piece.World().Inverse().Direction(glm::dvec2(to.XY() - from.XY()));
+    pieces.push_back(OnScreen(piece, local));
+  };
+  if (GameScript->InCampaign()) {
+    Object& bar = InGameLevelTarget->Self();
+    shifted(bar.Child(0), *LevelTargetHiddenTransform, *LevelTargetDefaultTransform);
+  }
+  Object& tray = CardHolder->Child("Tray");
+  const Object& holderAt = CardHolderScript->hidden ? *CardHolderHiddenPositionMarkerB : *CardHolder;
+  shifted(tray, holderAt, *CardHolderShownPositionMarkerB);
+  for (int child = 0; child < FreeMenuIcons->ChildCount(); ++child) {
+    pieces.push_back(OnScreen(FreeMenuIcons->Child(child)));
+  }
+  pieces.push_back(OnScreen(*CastleButtonHolder));
+  pieces.push_back(OnScreen(CastleButton->Self()));
+  pieces.push_back(OnScreen(TreasuryScript->Self()));
+  // The same two as the card holder shows.
+  if (!MenuScript->LoadedLevel || GameScript->regencyMenuUnlocked())
+    pieces.push_back(OnScreen(RegencyMenu->Self()));
+  if (GameScript->churchActive) pieces.push_back(OnScreen(BibleMenu->Self()));
+  std::erase_if(pieces, [](const Rect& box) { return box.min.x > box.max.x; });
+  return RoomLeftBy(pieces);
+}
+
+Vec2 Camera_script::BoardOnScreen() const {
+  const Vec2 board = Vec2(BoardSizeX - 2, BoardSizeY - 2) + 2 * kBoardMargin;
+  return landscape ? Vec2(board.y, board.x) : board;
+}
+
+float Camera_script::SizeToFitIn(const Rect& room) const {
+  const Vec2 board = BoardOnScreen();
+  const float height = static_cast<float>(Screen::Height());
+  return std::max(board.x * height / (2 * room.Size().x), board.y * height / (2 * room.Size().y));
+}
+
+Rect Camera_script::RoomInWorld(const Rect& room, float size) const {
+  // From the screen's middle, in world units at that size; the camera may be turned.
+  const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
+  const float scale = size / Cam->size;
+  const Vec2 origin = Cam->ScreenToWorld(middle);
+  const Vec2 a = (Cam->ScreenToWorld(room.min) - origin) * scale;
+  const Vec2 b = (Cam->ScreenToWorld(room.max) - origin) * scale;
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+Vec2 Camera_script::FramedIn(const Rect& window, Vec2 position) const {
+  const Vec2 reach = Vec2(BoardSizeX + 1, BoardSizeY + 1) / 2.0f;
+  const Vec2 centre = BoardGO->XY();
+  for (const int axis : {0, 1}) {
+    const float low = window.min[axis], high = window.max[axis];
+    // The board fits across: it stands in the middle of the room. Otherwise the room keeps on it.
+    position[axis] =
+        high - low >= 2 * reach[axis]
+            ? DefaultPosition[axis] - (low + high) / 2
+            : std::clamp(position[axis], centre[axis] - reach[axis] - low, centre[axis] + reach[axis] - high);
+  }
+  return position;
+}
+
+bool Camera_script::FramesThePlayRoom() const {
+  return TargetZoomString == "default" && !GameScript->mapView && CardHolderScript &&
+         !CardHolderScript->hidden;
+}
+
+void Camera_script::GlideToDefault(Vec2 position) {
+  const Rect room = PlayRoom();
+  const float preset = GetDefaultZoomFloat();
+  const float size = std::max(preset, std::min(SizeToFitIn(room), preset * kMostZoomOut));
+  const Rect window = RoomInWorld(room, size);
+  const bool fits = SizeToFitIn(room) <= size;
+  GlideTo(fits ? BoardGO->XY() - window.Centre() : FramedIn(window, position), size);
+  GameScript->mapView = false;
+  TargetZoomString = "default";
+}
+
+Rect Camera_script::PicturesOnScreen(const Object& piece) const {
+  const Affine toScreen = Cam->ToScreen();
+  Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  const std::function<void(const Object&)> visit = [&](const Object& object) {
+    if (!object.Active()) return;
+    if (const Ref<SpriteView> sprite = object.Get<SpriteView>(); sprite && sprite->enabled) {
+      const Rect seen = (toScreen * object.World()).Around(sprite->Extent());
+      box = {glm::min(box.min, seen.min), glm::max(box.max, seen.max)};
+    }
+    for (const Object* child : object.Children()) visit(*child);
+  };
+  visit(piece);
+  return box;
+}
+
+void Camera_script::FrameFinishedMap() { FrameMapBeside({}); }
+
+void Camera_script::FrameMapBeside(List<Rect> pieces) {
+  pieces.push_back(OnScreen(*BottomButtons, Vec2(0), true));
+  if (MenuScript->OpenMenu) {
+    for (const Object* child : MenuScript->OpenMenu->Children()) {
+      pieces.push_back(OnScreen(*child, Vec2(0), true));
+    }
+  }
+  const float screen = static_cast<float>(Screen::Width()) * Screen::Height();
+  // A button over the whole screen, such as the one that leaves the screenshot view, takes no room.
+  std::erase_if(pieces, [&](const Rect& box) { return box.min.x > box.max.x || Area(box) >= screen / 2; });
+  const Rect room = RoomLeftBy(pieces);
+  const float mapView = GetMapViewZoomFloatOrig();
+  const float size = std::max(SizeToFitIn(room), mapView * kMostFinishShrink);
+  GlideTo(BoardGO->XY() - RoomInWorld(room, size).Centre(), size);
+}
+
+}  // namespace hearthmere
