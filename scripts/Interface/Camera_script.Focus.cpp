@@ -48,7 +48,6 @@ std::string TurnsLeftText(int turns, const std::string& language) {
 float Camera_script::SizeForLongSide(float half) const { return landscape ? half * ResLow / ResHigh : half; }
 float Camera_script::SizeForShortSide(float half) const { return landscape ? half : half * ResHigh / ResLow; }
 
-float Camera_script::GetDefaultZoomFloat() const { return SizeForLongSide(DefaultZoom); }
 float Camera_script::GetFollowWorkerZoomFloat() const { return SizeForLongSide(kWorkerZoom); }
 float Camera_script::GetTileZoomFloat() const { return SizeForShortSide(bigPictureMode ? 2.2f : 2); }
 float Camera_script::GetMenuZoomFloat() const { return SizeForShortSide(kMenuZoom); }

@@ -16,6 +16,8 @@ namespace {
 constexpr float kBoardMargin = 0.1f;
 /// The default view zooms out at most this far to show the whole board; a larger board is panned.
 constexpr float kMostZoomOut = 2;
+/// Rounding, which is no reason to leave the framed view.
+constexpr float kFitTolerance = 1.0001f;
 /// The finished map may shrink to fit the room above the buttons, but not below this share of the map view.
 constexpr float kMostFinishShrink = 0.6f;
 
@@ -135,16 +137,28 @@ Vec2 Camera_script::FramedIn(const Rect& window, Vec2 position) const {
 
 bool Camera_script::FramesThePlayRoom() const {
   return TargetZoomString == "default" && !GameScript->mapView && CardHolderScript &&
-         !CardHolderScript->hidden;
+         !CardHolderScript->hidden && BoardFitsThePlayRoom(Cam->size);
+}
+
+bool Camera_script::BoardFitsThePlayRoom(float size) const {
+  return BoardSizeX > 2 && SizeToFitIn(PlayRoom()) <= size * kFitTolerance;
+}
+
+float Camera_script::GetDefaultZoomFloat() const {
+  const float preset = SizeForLongSide(DefaultZoom);
+  if (BoardSizeX <= 2) return preset;
+  // A board that does not fit even zoomed out is looked at piece by piece, as from the preset.
+  const float fit = SizeToFitIn(PlayRoom());
+  return fit <= preset * kMostZoomOut ? std::max(preset, fit) : preset;
 }
 
 void Camera_script::GlideToDefault(Vec2 position) {
-  const Rect room = PlayRoom();
-  const float preset = GetDefaultZoomFloat();
-  const float size = std::max(preset, std::min(SizeToFitIn(room), preset * kMostZoomOut));
-  const Rect window = RoomInWorld(room, size);
-  const bool fits = SizeToFitIn(room) <= size;
-  GlideTo(fits ? BoardGO->XY() - window.Centre() : FramedIn(window, position), size);
+  const float size = GetDefaultZoomFloat();
+  if (BoardFitsThePlayRoom(size)) {
+    GlideTo(BoardGO->XY() - RoomInWorld(PlayRoom(), size).Centre(), size);
+  } else {
+    GlideTo(LimitedFor(position, ViewSize() * size / Cam->size), size);
+  }
   GameScript->mapView = false;
   TargetZoomString = "default";
 }

@@ -41,6 +41,8 @@ class Camera_script : public Global_script {
 
   // ---- Zooming and focusing (Camera_script.Focus.cpp)
 
+  /// The default preset, zoomed out as far as needed to show the whole board in the free room, when a
+  /// moderate zoom does (Camera_script.Framing.cpp).
   float GetDefaultZoomFloat() const;
   float GetFollowWorkerZoomFloat() const;
   float GetTileZoomFloat() const;
@@ -244,6 +246,8 @@ class Camera_script : public Global_script {
   Vec2 FramedIn(const Rect& window, Vec2 position) const;
   /// Whether the view is the default one of a game in play, which keeps the board in the free room.
   bool FramesThePlayRoom() const;
+  /// Whether the board's playable tiles fit into the free room of a game in play at that size.
+  bool BoardFitsThePlayRoom(float size) const;
 
   void PlaceWatermark();
   Routine TakeScreenshotCoroutine();

@@ -25,7 +25,8 @@ constexpr float kIconX = -0.459f;
 constexpr float kJustPastTheEnd = 1.015f;
 constexpr float kOutOfSight = 5;
 
-constexpr float kTinyMarkerDepth = -0.1f;
+/// In front of the stars and the scepter, which it may share a place with, and behind the good's icon.
+constexpr float kTinyMarkerDepth = -0.4f;
 constexpr float kSlideSpeed = 1;
 constexpr float kFirstPanelRow = -0.65f;
 constexpr float kSecondPanelRow = -1.11f;

@@ -208,7 +208,7 @@ TEST_F(CameraTest, AVillagerIsFollowedUntilThePlayerCancels) {
   game->Tap("Deselector");
   game->Wait(1);
   EXPECT_FALSE(View().followingWorker);
-  EXPECT_EQ(View().Cam->size, 5);
+  EXPECT_EQ(View().Cam->size, View().GetDefaultZoomFloat());
 }
 
 TEST_F(CameraTest, ScreenshotsOfAnEarlierRunAreKept) {

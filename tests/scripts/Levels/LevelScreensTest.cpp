@@ -96,6 +96,20 @@ TEST_F(LevelScreensTest, TheBarKeepsTheBestGainAlsoAcrossAResizeAndALoad) {
   ExpectSteps({{1, 3, 0.75f}});
 }
 
+TEST_F(LevelScreensTest, TheStorageMarkerStandsInFrontOfTheStarsThatItMeets) {
+  Enter(target::kInventoryCount, good::kPotato);
+  const LevelTarget_script& bar = *Hub::InGameLevelTarget;
+  for (const float storage : {21.0f, 30.0f, 60.0f}) {
+    Hub::InGameLevelTarget->PositionTinyMarker(storage);
+    game->Frames(1);
+    for (const auto& marker : {bar.StarTarget1, bar.StarTarget2, bar.StarTarget3, bar.ScepterTarget}) {
+      for (const Ref<SpriteView>& star : marker->StarsList) {
+        EXPECT_LT(bar.TinyMarker->Z(), star->Self().Z()) << storage;
+      }
+    }
+  }
+}
+
 TEST_F(LevelScreensTest, TheStarButtonSpellsTheTargetsOutUntilTheNextPress) {
   const struct {
     const char *type, *item, *language, *line;
