@@ -7,6 +7,7 @@
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 
 namespace hearthmere {
@@ -15,7 +16,9 @@ namespace {
 /// Around the board's outer tiles, so that their edges are not cut.
 constexpr float kBoardMargin = 0.1f;
 /// The default view zooms out at most this far to show the whole board; a larger board is panned.
-constexpr float kMostZoomOut = 2;
+constexpr float kMostZoomOut = 2.5f;
+/// Half of two lines of the message bar's plate, and what it stands out beyond its text, in its own units.
+constexpr Vec2 kMessageLine{0.25f, 0.6f};
 /// Rounding, which is no reason to leave the framed view.
 constexpr float kFitTolerance = 1.0001f;
 /// The finished map may shrink to fit the room above the buttons, but not below this share of the map view.
@@ -96,17 +99,22 @@ Rect Camera_script::PlayRoom() const {
   if (!MenuScript->LoadedLevel || GameScript->regencyMenuUnlocked())
     pieces.push_back(OnScreen(RegencyMenu->Self()));
   if (GameScript->churchActive) pieces.push_back(OnScreen(BibleMenu->Self()));
+  // The message bar speaks from its place above the held cards, and is not to lie on the board.
+  const TextMesh& message = *MessageToPlayerSystem->MessageText;
+  const Vec2 line = Vec2(message.box.x, 0) / 2.0f + kMessageLine;
+  pieces.push_back((Cam->ToScreen() * message.Self().World()).Around({-line, line}));
   std::erase_if(pieces, [](const Rect& box) { return box.min.x > box.max.x; });
   return RoomLeftBy(pieces);
 }
 
-Vec2 Camera_script::BoardOnScreen() const {
-  const Vec2 board = Vec2(BoardSizeX - 2, BoardSizeY - 2) + 2 * kBoardMargin;
+Vec2 Camera_script::BoardOnScreen(bool withRing) const {
+  const int ring = withRing ? 0 : 2;
+  const Vec2 board = Vec2(BoardSizeX - ring, BoardSizeY - ring) + 2 * kBoardMargin;
   return landscape ? Vec2(board.y, board.x) : board;
 }
 
-float Camera_script::SizeToFitIn(const Rect& room) const {
-  const Vec2 board = BoardOnScreen();
+float Camera_script::SizeToFitIn(const Rect& room, bool withRing) const {
+  const Vec2 board = BoardOnScreen(withRing);
   const float height = static_cast<float>(Screen::Height());
   return std::max(board.x * height / (2 * room.Size().x), board.y * height / (2 * room.Size().y));
 }

@@ -236,9 +236,9 @@ class Camera_script : public Global_script {
   /// stand when shown.
   Rect PlayRoom() const;
   /// The board's playable tiles along the screen's sides, in tiles.
-  Vec2 BoardOnScreen() const;
+  Vec2 BoardOnScreen(bool withRing = false) const;
   /// The size at which the board's playable tiles fit into that part of the screen.
-  float SizeToFitIn(const Rect& room) const;
+  float SizeToFitIn(const Rect& room, bool withRing = false) const;
   /// That part of the screen around the camera, in world units and axes, for a view of that size.
   Rect RoomInWorld(const Rect& room, float size) const;
   /// The camera's position bounded so that the room, given around it, stays on the board; a board that

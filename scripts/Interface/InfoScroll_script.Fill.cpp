@@ -70,8 +70,11 @@ void InfoScroll_script::ShowCreditsPage(int page) {
   const int pages = creditsPages_->ChildCount();
   shown.Child("PageNumber").Text().text =
       fmt::format(fmt::runtime(Game_script::LanguageCutout("{0} of {1}_{0} von {1}")), page + 1, pages);
-  // Until the last page the button turns the page; the last one covers it with its own.
-  if (page + 1 < pages) LabelCloseButton("Next_Weiter");
+  // Until the last page the button turns the page. The last page covers the scroll's own buttons
+  // with its way to the main menu, so they take no taps there.
+  if (page + 1 < pages) return LabelCloseButton("Next_Weiter");
+  CloseButton->Box().enabled = false;
+  question_->Box().enabled = false;
 }
 
 void InfoScroll_script::LabelCloseButton(const std::string& label) {
@@ -125,6 +128,7 @@ std::string InfoScroll_script::GetInfoText(const std::string& TitleToSwitch) {
 }
 
 void InfoScroll_script::Clear() {
+  CloseButton->Box().enabled = true;
   Icon->sprite = nullptr;
   for (const Ref<TextMesh>& line : {TitleText, TypeText, InfoText}) line->text.clear();
   StopRoutine("BlinkNewCoroutine");

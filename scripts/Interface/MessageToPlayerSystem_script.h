@@ -10,6 +10,8 @@ namespace hearthmere {
 class MessageToPlayerSystem_script : public Global_script {
  public:
   void Start() override;
+  /// Keeps a shown message off the buttons and cards.
+  void Update() override;
 
   /// Shows the text as it stands and touches no timer.
   void MakeMessage(const std::string& Text);
@@ -30,6 +32,17 @@ class MessageToPlayerSystem_script : public Global_script {
   float SecondsToWaitFloat = 0;
 
  private:
+  /// The boxes on the screen, in pixels, of the buttons and cards that can be pressed now.
+  List<Rect> PressableBoxes() const;
+  /// The plate's box on the screen, moved that far up in the bar's own units.
+  Rect LiftedBox(float lift) const;
+  bool Blocks(const Rect& box) const;
+  /// Moves the bar to the nearest place where it covers nothing that can be pressed.
+  void Dodge();
+  void Lift(float lift);
+
+  float lift_ = 0;
+
   Routine CloseAfterSecondsCoroutine();
   Routine ShowMessagePermamentlyAfterSecondsCoroutine();
   Routine ShowMessageForSecondsAfterSecondsCoroutine();

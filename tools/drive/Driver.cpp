@@ -5,6 +5,8 @@
 #include "platform/sdl/OffscreenHost.h"
 #include "scripts/Global_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Levels/Achievement_script.h"
 #include "scripts/TileAndCard/Card_script.h"
@@ -83,8 +85,8 @@ void AddOnce(List<std::string>& list, const std::string& entry) {
 
 /// Boxes that touch by a pixel or two only meet; they do not cover each other.
 constexpr float kTouchingPixels = 2;
-/// A panel over half the screen or more is a page of its own, such as a scroll or a menu: what lies
-/// behind it is meant to be out of reach while it shows.
+/// A panel over half the screen or more, and the info scroll, are pages of their own: what lies behind
+/// them is meant to be out of reach while they show.
 constexpr float kPageShare = 0.5f;
 
 /// A piece of the screen as the layout check sees it.
@@ -177,6 +179,14 @@ void AddBoard(List<Piece>& pieces) {
     tiles.push_back({Piece::kTile, object, box, fmt::format("tile {}", tile->MyInt)});
   }
   for (Piece& tile : tiles) pieces.push_back(std::move(tile));
+}
+
+/// The screens that are there to show the board: a game in play, a level's introduction, its end and the
+/// screenshot view. The other menus are looked at instead of the board behind them.
+bool ShowsTheBoard() {
+  static const List<std::string> kBoardScreens = {"", "GameStartMenu", "GameStartMenu2", "GameFinishedMenu",
+                                                  "WaitForScreenshotMenu"};
+  return Global_script::MenuScript && kBoardScreens.Contains(Global_script::MenuScript->OpenMenuString);
 }
 
 bool Covers(const Piece& over, const Piece& under) {
@@ -419,11 +429,12 @@ List<std::string> Driver::Covered() const {
   float pageDepth = std::numeric_limits<float>::infinity();
   for (const Piece& piece : pieces) {
     const Rect seen{glm::max(piece.box.min, ScreenRect().min), glm::min(piece.box.max, ScreenRect().max)};
-    if (piece.kind != Piece::kMessage && Area(seen) >= screen * kPageShare) {
+    if (piece.kind != Piece::kMessage &&
+        (Area(seen) >= screen * kPageShare || piece.object->Get<InfoScroll_script>())) {
       pageDepth = std::min(pageDepth, piece.object->Z());
     }
   }
-  if (pageDepth == std::numeric_limits<float>::infinity()) AddBoard(pieces);
+  if (pageDepth == std::numeric_limits<float>::infinity() && ShowsTheBoard()) AddBoard(pieces);
   List<std::string> found;
   for (const Piece& over : pieces) {
     // The page itself, and what lies behind it, are not the check's concern.
