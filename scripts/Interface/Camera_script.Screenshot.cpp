@@ -72,6 +72,18 @@ void Camera_script::PlaceWatermark() {
   const float inset = ScreenHeightWorld * kWatermarkInset;
   SplashLogo->SetPosition(BottomRightOfScreen->XY() + (GlobalVectorUp - GlobalVectorRight) * inset,
                           depth::kCardHolder);
+  // On a slender screen the corner is the button's too, and the watermark stands above it.
+  float rise = 0;
+  const Rect logo = PicturesOnScreen(*SplashLogo);
+  for (const Object* piece : MenuScript->OpenMenu->Children()) {
+    const Rect button = OnScreen(*piece, Vec2(0), true);
+    const float screen = static_cast<float>(Screen::Width()) * Screen::Height();
+    if (button.Overlaps(logo) && button.Size().x * button.Size().y < screen / 2) {
+      rise = std::max(rise, button.max.y - logo.min.y);
+    }
+  }
+  const float worldPerPixel = 2 * Cam->size / Screen::Height();
+  SplashLogo->SetXY(SplashLogo->XY() + GlobalVectorUp * (rise * worldPerPixel + (rise > 0 ? inset : 0)));
   List<Rect> pieces{PicturesOnScreen(*SplashLogo)};
   if (MessageToPlayerSystem->Background)
     pieces.push_back(PicturesOnScreen(MessageToPlayerSystem->Background->Self()));
