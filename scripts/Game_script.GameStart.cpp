@@ -101,6 +101,8 @@ Routine Game_script::GameStartCoroutine() {
   }
   LevelStarInfoScreen->Show();
   co_await Until([] { return LevelStarInfoScreen->animationDone; });
+  // The targets have come in over the map, which makes room for them.
+  CameraScript->FrameIntroduction();
   co_await WaitForStartTap(loaded);
   LevelStarInfoScreen->Hide();
   co_await ZoomInAndDeal(loaded);

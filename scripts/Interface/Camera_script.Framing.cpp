@@ -8,7 +8,10 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Levels/DeckMessage_script.h"
+#include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/Levels/LevelTitle_script.h"
 
 namespace hearthmere {
 namespace {
@@ -19,27 +22,14 @@ constexpr float kBoardMargin = 0.1f;
 constexpr float kMostZoomOut = 2.5f;
 /// Half of two lines of the message bar's plate, and what it stands out beyond its text, in its own units.
 constexpr Vec2 kMessageLine{0.25f, 0.6f};
+/// The one line of the message bar that invites the player to start, in the bar's own units.
+constexpr Rect kInvitation{{-1.5f, -0.35f}, {1.5f, 0.35f}};
 /// Rounding, which is no reason to leave the framed view.
 constexpr float kFitTolerance = 1.0001f;
 /// The finished map may shrink to fit the room above the buttons, but not below this share of the map view.
 constexpr float kMostFinishShrink = 0.6f;
 
 float Area(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
-
-/// The part of `room` that is left when `piece` is cut off along one side, whichever leaves the most.
-Rect CutAway(const Rect& room, const Rect& piece) {
-  if (!room.Overlaps(piece)) return room;
-  Rect best = room;
-  float most = -1;
-  const auto consider = [&](Rect left) {
-    if (Area(left) > most) most = Area(left), best = left;
-  };
-  consider({room.min, {room.max.x, piece.min.y}});
-  consider({{room.min.x, piece.max.y}, room.max});
-  consider({room.min, {piece.min.x, room.max.y}});
-  consider({{piece.max.x, room.min.y}, room.max});
-  return best;
-}
 
 }  // namespace
 
@@ -67,12 +57,39 @@ Rect Camera_script::OnScreen(const Object& piece, Vec2 shift, bool seenOnly) con
   return box;
 }
 
-Rect Camera_script::RoomLeftBy(const List<Rect>& pieces) const {
-  Rect room{{0, 0}, {Screen::Width(), Screen::Height()}};
-  List<Rect> sorted = pieces;
-  std::ranges::sort(sorted, [](const Rect& a, const Rect& b) { return Area(a) > Area(b); });
-  for (const Rect& piece : sorted) room = CutAway(room, piece);
-  return room;
+Rect Camera_script::RoomLeftBy(const List<Rect>& pieces, bool withRing) const {
+  // Every rectangle between the pieces' edges is tried; the one that shows the board largest wins.
+  const Rect screen{{0, 0}, {Screen::Width(), Screen::Height()}};
+  List<float> xs{screen.min.x, screen.max.x}, ys{screen.min.y, screen.max.y};
+  for (const Rect& piece : pieces) {
+    for (const float x : {piece.min.x, piece.max.x}) {
+      if (x > screen.min.x && x < screen.max.x) xs.push_back(x);
+    }
+    for (const float y : {piece.min.y, piece.max.y}) {
+      if (y > screen.min.y && y < screen.max.y) ys.push_back(y);
+    }
+  }
+  const Vec2 board = BoardOnScreen(withRing);
+  Rect best = screen;
+  float largest = -1;
+  for (const float left : xs) {
+    for (const float right : xs) {
+      if (right <= left) continue;
+      for (const float bottom : ys) {
+        for (const float top : ys) {
+          if (top <= bottom) continue;
+          const Rect room{{left, bottom}, {right, top}};
+          const float tile = std::min(room.Size().x / board.x, room.Size().y / board.y);
+          if (tile <= largest) continue;
+          if (std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(room); })) {
+            largest = tile;
+            best = room;
+          }
+        }
+      }
+    }
+  }
+  return best;
 }
 
 Rect Camera_script::PlayRoom() const {
@@ -202,6 +219,24 @@ void Camera_script::FrameMapBeside(List<Rect> pieces) {
   const float mapView = GetMapViewZoomFloatOrig();
   const float size = std::max(SizeToFitIn(room), mapView * kMostFinishShrink);
   GlideTo(BoardGO->XY() - RoomInWorld(room, size).Centre(), size);
+}
+
+void Camera_script::FrameIntroduction() {
+  List<Rect> pieces{PicturesOnScreen(LevelStarInfoScreen->Self()), PicturesOnScreen(LevelTitleScript->Self()),
+                    PicturesOnScreen(DeckMessageScript->Self())};
+  if (MenuScript->OpenMenu) {
+    for (const Object* child : MenuScript->OpenMenu->Children())
+      pieces.push_back(OnScreen(*child, Vec2(0), true));
+  }
+  // The invitation to start comes next, on one line of the message bar.
+  const Object& bar = MessageToPlayerSystem->Self();
+  pieces.push_back((Cam->ToScreen() * bar.World()).Around(kInvitation));
+  const float screen = static_cast<float>(Screen::Width()) * Screen::Height();
+  std::erase_if(pieces, [&](const Rect& box) { return box.min.x > box.max.x || Area(box) >= screen / 2; });
+  const Rect room = RoomLeftBy(pieces, true);
+  const float size = std::max(Cam->size, SizeToFitIn(room, true));
+  GlideTo(BoardGO->XY() - RoomInWorld(room, size).Centre(), size);
+  ScreenWidthOnZoomStart = Screen::Width();
 }
 
 }  // namespace hearthmere

@@ -69,6 +69,8 @@ class Camera_script : public Global_script {
   void FrameFinishedMap();
   /// The same, keeping the map off these boxes on the screen as well.
   void FrameMapBeside(List<Rect> pieces);
+  /// Glides so that the whole board, its ring too, lies clear of a level's introduction.
+  void FrameIntroduction();
 
   // These jump.
   void ShowCastle();
@@ -230,8 +232,8 @@ class Camera_script : public Global_script {
   Rect OnScreen(const Object& piece, Vec2 shift = Vec2(0), bool seenOnly = false) const;
   /// The box on the screen around the pictures of the piece and all below it.
   Rect PicturesOnScreen(const Object& piece) const;
-  /// The largest part of the screen that the pieces leave free, each cut off along one side.
-  Rect RoomLeftBy(const List<Rect>& pieces) const;
+  /// The part of the screen between the pieces that shows the board, with or without its ring, largest.
+  Rect RoomLeftBy(const List<Rect>& pieces, bool withRing = false) const;
   /// What the interface of a game in play leaves free: the bar, the held cards and the buttons as they
   /// stand when shown.
   Rect PlayRoom() const;

@@ -43,8 +43,16 @@ TEST_F(LayoutCheckTest, ALevelFromItsStartToItsScreenshotCoversNothingOnAnyScree
   for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2400}, {1536, 2048}}) {
     for (const bool landscape : {false, true}) {
       SCOPED_TRACE(fmt::format("{}x{}, landscape {}", width, height, landscape));
-      Launch({.landscape = landscape, .language = "DE", .width = width, .height = height});
+      const Profile profile{.landscape = landscape, .language = "DE", .width = width, .height = height};
+      Launch(profile);
       ExpectClear("the main menu");
+      TapAll(*game, {"Campaign_Button", "Level001"});
+      game->WaitUntil("the invitation to start", [] { return Hub::MessageToPlayerSystem->messageOn; });
+      // The map makes room for the targets that have come in.
+      game->Wait(2);
+      ExpectClear("the level's introduction");
+
+      Launch(profile);
       EnterLevel(1);
       ExpectClear("the level's first move");
       Hub::MessageToPlayerSystem->ShowMessageForSeconds(

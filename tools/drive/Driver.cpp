@@ -167,10 +167,10 @@ void AddMessages(const Scene& scene, List<Piece>& pieces) {
 
 /// The board's playable tiles, when all of them are in view: a board larger than the screen is looked at
 /// piece by piece, and the pieces of the interface stand over it wherever it is dragged.
-void AddBoard(List<Piece>& pieces) {
+void AddBoard(List<Piece>& pieces, bool withRing) {
   List<Piece> tiles;
   for (const Ref<Tile_script>& tile : Global_script::Tiles) {
-    if (!tile || tile->Content == state::kEndOfMap) continue;
+    if (!tile || (!withRing && tile->Content == state::kEndOfMap)) continue;
     Object& object = tile->Self();
     if (!BeforeCamera(object)) continue;
     const Ref<Collider> collider = object.Get<Collider>();
@@ -434,7 +434,10 @@ List<std::string> Driver::Covered() const {
       pageDepth = std::min(pageDepth, piece.object->Z());
     }
   }
-  if (pageDepth == std::numeric_limits<float>::infinity() && ShowsTheBoard()) AddBoard(pieces);
+  // A level's introduction shows the map whole, its frame too.
+  const std::string& menu = Global_script::MenuScript ? Global_script::MenuScript->OpenMenuString : "";
+  const bool introduction = menu.starts_with("GameStartMenu");
+  if (pageDepth == std::numeric_limits<float>::infinity() && ShowsTheBoard()) AddBoard(pieces, introduction);
   List<std::string> found;
   for (const Piece& over : pieces) {
     // The page itself, and what lies behind it, are not the check's concern.
