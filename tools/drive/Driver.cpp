@@ -3,6 +3,7 @@
 #include "platform/content/Content.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/OffscreenHost.h"
+#include "scripts/Board/GameMarker_script.h"
 #include "scripts/Global_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
@@ -195,6 +196,9 @@ bool Covers(const Piece& over, const Piece& under) {
   if (over.object == under.object || !Shrunk(over.box).Overlaps(Shrunk(under.box))) return false;
   // A button's children and a label on its own plate are one piece with it.
   if (IsWithin(*over.object, *under.object) || IsWithin(*under.object, *over.object)) return false;
+  // The marker's ring stands over the neighbours of the card or tile that it marks, by design.
+  const Ref<GameMarker_script> marker = Global_script::GameMarkerScript;
+  if (under.kind == Piece::kTile && marker && IsWithin(*over.object, marker->Self())) return false;
   // Only what stands nearer the camera covers; a panel behind its own buttons carries them.
   return over.object->Z() < under.object->Z();
 }
