@@ -99,8 +99,11 @@ class Game_script : public Global_script {
   /// How many buildings of the kind are at work; a well that is still a bonus is not.
   int BuildingCount(const std::string& name) const;
   bool regencyMenuUnlocked() const;
+  /// Offered: takes every villager off the board and lets no new one come.
   void KillAllWorkers();
+  /// Offered: an old call that only writes to the log.
   void MakeUnlocks();
+  /// Offered: an old call that does nothing.
   void SetBonusCard(int cardNumber, const std::string& content);
 
   // ---- Laying out a board (Game_script.SetUp.cpp)

@@ -69,7 +69,7 @@ class Global_script : public Component {
   static const Sprite* UIIcon(std::string_view name) { return UIIcons[FindUIIconInt(name)]; }
   /// The tool sprite of exactly that name, or null.
   static const Sprite* GetToolSprite(std::string_view toolString);
-  /// The main good of a building, or "".
+  /// Offered: the main good of a building, or "".
   static std::string BuildingsItem(std::string_view building);
   /// The bilingual name of the building's sprite.
   static std::string BuildingTypeToLanguageString(std::string_view type);
@@ -77,9 +77,11 @@ class Global_script : public Component {
   static int GetTileInt(int x, int y) { return x + y * BoardSizeX; }
   /// The tile's column and row.
   static Vec2 GetTileVector(int tileInt);
+  /// Offered: the tile at a column and row given as a vector, each cut toward zero.
   static Ref<Tile_script> GetTileFromVector(Vec2 myVector);
-  /// The world point halfway between two tiles.
+  /// Offered: the world point halfway between two tiles.
   static Vec2 PointBetween(int tileA, int tileB);
+  /// Offered: the world point of a point in the board's own space.
   static Vec3 BoardPointToWorldPoint(Vec2 point);
   static bool isEven(int n) { return n % 2 == 0; }
   static std::string OppositeCardinal(std::string_view cardinal);
@@ -91,7 +93,7 @@ class Global_script : public Component {
   /// Clears the selection and the interface around it.
   void UnMarkMarkedObject();
   static void DestroyAllChildren(Object& tr);
-  /// Lets a good's icon without a number rise and fade.
+  /// Offered: lets a good's icon without a number rise and fade.
   static void ReleaseFreeMiniIcon(const std::string& content, Vec2 position);
 
   /// Keeps this component's next UnMarkMarkedObject from showing the card holder bar again.

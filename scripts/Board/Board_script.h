@@ -49,9 +49,11 @@ class Board_script : public Global_script {
   /// The playable rows and columns, such as "7x5".
   std::string MapSizeString() const;
 
-  /// Empties and locks every tile but the castle's.
+  /// Offered: empties and locks every tile but the castle's.
   void ClearBoard();
+  /// Offered: moves the board behind the camera.
   void HideBoard();
+  /// Offered: brings the board back in front of the camera.
   void ShowBoard();
   /// Shows all wheat ripe.
   void MakeBeautiful();

@@ -8,6 +8,7 @@ namespace hearthmere {
 class BonusCardSelector_script : public Component {
  public:
   void Start() override;
+  /// Offered: writes `Count` into the label and its shadow.
   void UpdateCountText();
 
   Ref<TextMesh> CountText, CountTextShadow;

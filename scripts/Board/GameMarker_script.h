@@ -31,7 +31,7 @@ class GameMarker_script : public Global_script {
   void MainBracketsOff();
   /// Gives the marked building's rest button the picture of what a press will do.
   void ShowRestButton(const Tile_script& tile);
-  /// Puts the check mark on a button.
+  /// Offered: puts the check mark on a button.
   void Check(int gmTile);
   void Uncheck();
 
@@ -42,6 +42,7 @@ class GameMarker_script : public Global_script {
 
   void NameTagOn();
   Routine NameTagOnCoroutine();
+  /// Offered: shows the name tag at once, without letting it grow.
   void NameTagOnInstant();
   void NameTagOff();
 

@@ -14,7 +14,7 @@ class SoundMaker_script : public Global_script {
   /// Gives the source to wait for, or none when sound is off.
   Ref<SoundSource> PlaySoundByStringReturnSource(const std::string& folder, const std::string& sound);
   void StopSoundByString(const std::string& folder, const std::string& sound);
-  /// Plays an entry of SoundsList unless it is playing already.
+  /// Offered: plays an entry of SoundsList unless it is playing already.
   void PlaySound(int index);
 
   /// The sources of the direct children; none for a folder.

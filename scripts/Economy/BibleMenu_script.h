@@ -23,6 +23,7 @@ class BibleMenu_script : public RealmMenu_script {
   void Deactivate();
   /// Puts the prices back, and gives up a redraw that is under way.
   void Clear();
+  /// Offered: shows the book open for a moment, then shut, then takes it away.
   void ShowDoCloseAnimation();
 
   List<Ref<Object>> PriceTags = List<Ref<Object>>(kHolders);

@@ -10,11 +10,14 @@ class HighscoreManager_script : public Global_script {
   void Start() override;
 
   void LoadMyself();
+  /// Offered: writes every record back to the store.
   void SaveMyself() const;
   /// Takes the running game's values at the end of a turn.
   void UpdateCurrentList();
+  /// Offered: brings the scoreboard in front of the camera.
   void ShowScoreboard();
   void HideScoreboard();
+  /// Offered: writes a greeting to the log.
   void SayHi() const;
 
   /// The names of the values in every list: each good, the good with "+" for its best turn, "Score".

@@ -28,10 +28,13 @@ class Treasury_script : public RealmMenu_script {
   Ref<ShopPriceTag_script> FindPriceTagForFreeCard(const std::string& CardString) const;
   void DisableAllQuestionmarks();
 
+  /// Offered: lets the name tag grow in.
   void NameTagOn();
+  /// Offered: shows the name tag at once, for scene bindings.
   void NameTagOnInstant();
+  /// Offered: hides the name tag, for scene bindings.
   void NameTagOff();
-  /// Leaves only the treasury and bible buttons, moved up into the first two places.
+  /// Offered: leaves only the treasury and bible buttons, moved up into the first two places.
   void RemoveCastleButton();
   void RevertCastleButton();
 

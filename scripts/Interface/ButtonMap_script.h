@@ -11,9 +11,9 @@ class ButtonMap_script : public Global_script {
  public:
   void Configure(Fields& fields) override;
 
-  /// Lights the first button of the open menu's list.
+  /// Offered: lights the first button of the open menu's list.
   void SelectZero();
-  /// Takes the glow away and counts on to the next entry, wrapping round.
+  /// Offered: takes the glow away and counts on to the next entry, wrapping round.
   void MoveDown();
   void HighlightCurrentButton();
 

@@ -25,8 +25,9 @@ class Camera_script : public Global_script {
   void MyOrientationChangeCode(Orientation /*orientation*/) {}
   /// Turns every object tagged "ToBeRotated" as the camera is turned.
   void RotateEverythingBut();
-  /// Switch the orientation without loading the scene anew.
+  /// Offered: turns to portrait without loading the scene anew.
   void ChangeToPortrait();
+  /// Offered: turns to landscape without loading the scene anew.
   void ChangeToLandscape();
 
   Ref<Camera> Cam;
@@ -51,7 +52,7 @@ class Camera_script : public Global_script {
   float GetMapViewZoomFloat() const;
   /// Shows the whole board with half of its ring.
   float GetMapViewZoomFloatOrig() const;
-  /// The size of the preset named in `TargetZoomString`, or 0.
+  /// Offered: the size of the preset named in `TargetZoomString`, or 0.
   float GetDesiredZoomFromString() const;
 
   // These glide; `zoomComplete` tells of the arrival.
@@ -77,6 +78,7 @@ class Camera_script : public Global_script {
   void CenterDefault();
   void MapViewInstant();
   void GoToMainMenuZoom();
+  /// Offered: jumps to the default zoom where the camera stands.
   void ZoomToDefaultInstant();
 
   void DoShowTurnsLeftMessage();
@@ -105,16 +107,19 @@ class Camera_script : public Global_script {
   // ---- Dragging (Camera_script.Drag.cpp)
 
   void StartDrag();
-  /// Ends the glide that follows a drag.
+  /// Offered: ends the glide that follows a drag.
   void Stop();
   void ClearMomentumList();
   Vec2 MomentumAverage() const;
   /// The nearest place from which no more than half a tile beyond the board is seen.
   Vec3 LimitedPosition(Vec3 position) const;
-  /// These only write to the log.
+  /// Offered: only writes to the log.
   void ScrollLeft();
+  /// Offered: only writes to the log.
   void ScrollRight();
+  /// Offered: only writes to the log.
   void ScrollUp();
+  /// Offered: only writes to the log.
   void ScrollDown();
 
   bool dragging = false;
@@ -180,6 +185,7 @@ class Camera_script : public Global_script {
   /// Labels the two slots, each of which then publishes its English label. "Blank" hides a slot.
   void ShowBottomButtons(const std::string& buttonA, const std::string& buttonB);
   void HideBottomButtons();
+  /// Offered: shows the header of the create-game screen.
   void ShowCreateGameHeader();
   void HideCreateGameHeader();
   void RefreshFPSCounterZPosition();
@@ -191,6 +197,7 @@ class Camera_script : public Global_script {
   Routine FadeOutBackgroundCoroutine();
   Routine FadeInBackgroundCoroutine();
   void BackgroundInstantOn();
+  /// Offered: covers the screen in black at once.
   void BackgroundInstantOff();
 
   /// True for one frame after the backdrop has gone dark.

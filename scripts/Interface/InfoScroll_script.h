@@ -27,8 +27,9 @@ class InfoScroll_script : public Global_script {
   void ShowInTwoSeconds();
   /// Closes the scroll and brings on the next one that waits.
   void Hide();
-  /// Lets the scroll spring back from 70 % of its width.
+  /// Offered: lets the scroll spring back from 70 % of its width.
   void Animate();
+  /// Offered: writes a greeting to the log.
   void SayHi();
 
   void ToggleScrollMagnify();
@@ -61,7 +62,7 @@ class InfoScroll_script : public Global_script {
   /// Fills the scroll for a key of assets/texts/scrolls.yaml, a top-5 key, "Reward" or a credits page.
   /// It does not show it.
   void SetByString(std::string SetString, int ShowAgainOption);
-  /// The catalogue's body text in the current language, or "".
+  /// Offered: the catalogue's body text in the current language, or "".
   static std::string GetInfoText(const std::string& TitleToSwitch);
   /// Adds lines in red under the body of the scroll that is filled in.
   void AddNote(const List<std::string>& lines);
@@ -92,7 +93,7 @@ class InfoScroll_script : public Global_script {
   /// Lists what one unit of each good is worth.
   void ShowPointsOverview();
   void HidePointsOverview();
-  /// Lists the costs of the building that the scroll is about.
+  /// Offered: lists the costs of the building that the scroll is about.
   void SetBuildingCost();
   void ClearBuildingCost();
 

@@ -29,7 +29,7 @@ class MenuBackgroundAndAnimation_script : public Global_script {
   void MakeMenuBackground(const std::string& menuString);
   std::string GetMapStringForMenu(const std::string& menuString) const;
   Routine SetBackgroundCoroutine();
-  /// Builds that landscape anew behind a fade.
+  /// Offered: builds that landscape anew behind a fade.
   void ChangeMenuBackground();
   Routine ChangeMenuBackgroundCoroutine();
   /// Switches the four pieces of the logo: two halves of the name, the crown and the flash.

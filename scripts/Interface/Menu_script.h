@@ -62,6 +62,7 @@ class Menu_script : public Global_script {
   int OpenAchievementPage() const;
   void NextAchievementsMenu();
   void PreviousAchievementsMenu();
+  /// Offered: switches between the first two achievement pages.
   void ToggleAchievementsMenu();
 
   // ---- Settings (Menu_script.Settings.cpp)
@@ -96,16 +97,21 @@ class Menu_script : public Global_script {
   Routine CreditsCoroutine();
   void ExitCredits();
   Routine ExitCreditsCoroutine();
-  /// Opens the main menu with its buttons arriving one by one.
+  /// Offered: opens the main menu with its buttons arriving one by one.
   void MainMenuShow();
   Routine MainMenuShowCoroutine();
   Routine FadeInBlackThing();
+  /// Offered: lets the menu's name tag grow from nothing.
   Routine ShowNameTagCoroutine();
+  /// Offered: shrinks the menu's name tag to nothing.
   Routine HideNameTagCoroutine();
+  /// Offered: moves the menu's name tag away at once.
   void HideNameTag();
+  /// Offered: the width of a text as it is laid out.
   static float GetTextWidth(const TextMesh& mesh);
-  /// The menus stay on the interface layer for good, so these have nothing to do.
+  /// Offered: does nothing, since the menus stay on the interface layer for good.
   void AttachMenuTransformToGUILayer() {}
+  /// Offered: does nothing, since the menus stay on the interface layer for good.
   void DetachMenuTransform() {}
 
   /// The way to the main menu leads on into the campaign menu.

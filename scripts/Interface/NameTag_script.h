@@ -9,9 +9,9 @@ class NameTag_script : public Global_script {
  public:
   void Start() override;
 
-  /// Takes a plain or a bilingual text.
+  /// Offered: takes a plain or a bilingual text.
   void SetTextTo(const std::string& textString);
-  /// Lets the tag spring open to its full width.
+  /// Offered: lets the tag spring open to its full width.
   void Animate();
   Routine AnimateCoroutine();
 

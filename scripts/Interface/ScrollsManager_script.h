@@ -20,7 +20,7 @@ class ScrollsManager_script : public Global_script {
   void NextMessage();
   /// Empties the queue and closes the scroll.
   void ClearAllMessages();
-  /// Queues the scrolls of the cards and tiles.
+  /// Offered: queues the scrolls of the cards and tiles.
   void ShowAllScrolls();
   /// Shows one rolled edge for each scroll that waits.
   void UpdateQueueFakes();

@@ -10,7 +10,7 @@ class UpAndDissolve_script : public Global_script {
   UpAndDissolve_script() = default;
   void Update() override;
 
-  /// Swells the icon for a moment.
+  /// Offered: swells the icon for a moment.
   void Plop();
   Routine PlopCoroutine();
 

@@ -11,7 +11,7 @@ class UpDownIndicator_script : public Component {
 
   /// Shows "GreyLine", "GreenArrow", "RedArrow" or "OrangeLine"; any other text shows none.
   void Set(const std::string& setTo);
-  /// Takes the sign away after a while.
+  /// Offered: takes the sign away after a while.
   void CloseAfterSeconds();
 
   bool shown = false;

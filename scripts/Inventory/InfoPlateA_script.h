@@ -13,15 +13,21 @@ class InfoPlateA_script : public Global_script {
   void Configure(Fields& fields) override;
   void Update() override;
 
+  /// Offered: finds the gain text and the trend sign.
   void Init();
   /// Shows the good's last gain, or "MAX" when its storage is full, and its trend.
   void Set(const std::string& Content);
+  /// Offered: shows the good of its goods plate again.
   void Refresh();
+  /// Offered: hides the plate and shows it again so many seconds later.
   void ShowAfterSeconds(float Seconds);
-  /// Destroys the plate so long after it has been shown.
+  /// Offered: destroys the plate so long after it has been shown.
   void CloseAfterSeconds(float Seconds);
+  /// Offered: shows the plate's parts.
   void Activate();
+  /// Offered: hides the plate's parts.
   void Deactivate();
+  /// Offered: blinks the brackets around the gain.
   void BlinkBrackets();
 
   Ref<InventoryPlate_script> MyInventoryPlate;

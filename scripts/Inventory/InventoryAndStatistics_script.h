@@ -35,6 +35,7 @@ class InventoryAndStatistics_script : public Global_script {
   /// Makes room for more of one good; its plate and the target bar's storage limit follow.
   void RaiseStorage(const std::string& good, int amount = kProducerStorage);
   void ClearEverything();
+  /// Offered: sets every stock to 0 and changes nothing else.
   void ClearInventory();
   /// Closes the turn's books and hands its points to the panels.
   void CallNextTurn();

@@ -20,6 +20,7 @@ class InventoryIcon_script : public Global_script {
   void MarkRed();
   /// Marks a loss.
   void MarkCountRed();
+  /// Offered: greys the icon out and empties its count.
   void Disable();
   void BackToDefault();
 

@@ -26,9 +26,13 @@ class InventoryMenu_script : public Global_script {
   void Revert();
 
   // The categories. Choosing the one that is shown closes it.
+  /// Offered: shows the building materials.
   void ShowConstructionList();
+  /// Offered: shows the goods that trades make from others.
   void ShowAdvancedList();
+  /// Offered: shows the food.
   void ShowFoodList();
+  /// Offered: shows the tools.
   void ShowToolsList();
   void ShowListByString(const std::string& Category);
   void ShowTreasuryList();

@@ -22,6 +22,7 @@ class InventoryPlate_script : public Global_script {
   void ShowUpDownIndicator();
   /// Takes the gain and the trend sign away.
   void HideInfoPart();
+  /// Offered: blinks the brackets around the gain.
   void BlinkBrackets();
 
   std::string MyIconString;

@@ -14,7 +14,7 @@ class Sheep_script : public Global_script {
 
   /// Trots over to its quarter of that tile.
   void MoveToTile(int DestInt);
-  /// Takes the object's position as its own.
+  /// Offered: takes the object's position as its own.
   void ResetMyPostion();
   /// Drops whatever it was doing, having been carried along with the flock, and stands in its quarter of
   /// the flock's tile.

@@ -27,10 +27,11 @@ class Tree_script : public Global_script {
   void Show();
   void Shake();
   void ShakeLittle();
+  /// Offered: makes the tree a small one that is still growing.
   void MakeSapling();
-  /// Swells for a moment.
+  /// Offered: swells for a moment.
   void Plop();
-  /// Blinks and is then hidden.
+  /// Offered: blinks and is then hidden.
   void BeDestroyed();
 
   std::string Status;

@@ -27,6 +27,7 @@ class AchievementManager_script : public Global_script {
   void CountUnlock();
   /// Tells the player that a gift waits in the main menu.
   static void AnnounceGift();
+  /// Offered: marks every achievement as locked again.
   void LockAllAchievements();
   /// Counts today as a day of play.
   void GameStart();

@@ -19,6 +19,7 @@ class Achievement_script : public Global_script {
   Routine ActivateAnimationCoroutine();
   /// Takes on the unlocked look and drops the bar.
   void Activate();
+  /// Offered: takes on the locked look.
   void Deactivate();
   void Highlight();
   void Deselect();

@@ -7,7 +7,7 @@ namespace hearthmere {
 
 class Condition_script : public Global_script {
  public:
-  /// A condition that it does not know leaves the label empty.
+  /// Offered: describes a condition in the label; one that it does not know leaves the label empty.
   void Set(const std::string& condition);
 };
 

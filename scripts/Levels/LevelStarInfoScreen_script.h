@@ -16,7 +16,7 @@ class LevelStarInfoScreen_script : public Global_script {
   /// Stands three quarters up the screen's left edge, in front or hidden as it was.
   void Place();
   void Hide();
-  /// The screen leaves without an animation, so this only lets a frame pass.
+  /// Offered: the screen leaves without an animation, so this only lets a frame pass.
   Routine AnimateOutCoroutine();
   /// Brings back the level's introduction in a running game, until the next press.
   void ShowUntilMouseClick();

@@ -39,6 +39,7 @@ class LevelTarget_script : public Global_script {
   void Show();
   void Hide();
   void SlideIn();
+  /// Offered: slides the bar out of view.
   void SlideOut();
   /// Places the score and faith panels under the bar, or in its stead.
   void AdjustPanels();

@@ -32,6 +32,7 @@ class Card_script : public Tile_script {
   void ShowCardInfo();
   void EnableShadow();
   void DisableShadow();
+  /// Offered: hides the shared card name tag.
   void NameTagOff();
   void MakeShopCardToBuy(int index);
   void MakeFreeShopCard(int index);
@@ -50,9 +51,9 @@ class Card_script : public Tile_script {
 
   /// Judges the snapped card and records the verdict in markedGreen.
   void CheckPosition();
-  /// Whether two sides may meet; also counts the road ends that they open and close.
+  /// Offered: whether two sides may meet; also counts the road ends that they open and close.
   bool CheckConnection(const std::string& edgeStringA, const std::string& edgeStringB);
-  /// The bonus of the first bonus tile beside the snapped card, or "no bonus".
+  /// Offered: the bonus of the first bonus tile beside the snapped card, or "no bonus".
   std::string FindNeighboringBonusTile() const;
   /// Records the verdict "Green" or "Red".
   void MarkWithColor(const std::string& col);

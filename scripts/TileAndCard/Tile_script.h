@@ -37,7 +37,7 @@ class Tile_script : public Global_script {
 
   /// Makes the tile free.
   void Activate();
-  /// Locks the tile but lets it show faintly.
+  /// Offered: locks the tile but lets it show faintly.
   void ActivateHalf();
   /// Locks the tile.
   void Deactivate();
@@ -119,6 +119,7 @@ class Tile_script : public Global_script {
   /// Queues a goods icon to rise from the tile; "Blank" only holds a place in the queue.
   void ReleaseFreeInventoryIcon(const std::string& content, int count);
   void ReleaseIconNow(Ref<Object> iconGO, int value);
+  /// Offered: empties the queue of icons to release; the queued objects stay where they are.
   void CancelAllIcons();
   /// Makes this tile the selection.
   void Mark();
