@@ -1,7 +1,6 @@
 // From the start of the scene to the main menu: settings, their captions and the intro.
 #include "scripts/Game_script.h"
 
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
@@ -14,6 +13,7 @@
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/LevelTitle_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 namespace {

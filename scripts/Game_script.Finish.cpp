@@ -2,7 +2,6 @@
 #include "scripts/Game_script.h"
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
@@ -10,6 +9,7 @@
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {

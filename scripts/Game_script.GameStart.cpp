@@ -3,7 +3,6 @@
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Board/GameMarker_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/CastleButton_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Economy/HighscoreManager_script.h"
@@ -29,6 +28,7 @@
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
 
 namespace hearthmere {

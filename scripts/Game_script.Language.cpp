@@ -1,6 +1,6 @@
 // Cuts bilingual texts to one language.
 #include "scripts/Game_script.h"
-#include "scripts/Board/Language_script.h"
+#include "scripts/Language/Language_script.h"
 
 namespace hearthmere {
 

@@ -1,7 +1,6 @@
 #include "scripts/Board/CardHolder_script.h"
 
 #include "scripts/Board/CardHolderTile_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
 #include "scripts/Economy/CastleButton_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
@@ -10,6 +9,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {

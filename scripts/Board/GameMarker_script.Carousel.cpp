@@ -1,7 +1,6 @@
 // The carousel in which the player pages through the level's buildings.
 #include "scripts/Board/GameMarker_script.h"
 #include "scripts/Board/GameMarkerTile_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Economy/InfoPanel_script.h"
 #include "scripts/Economy/ScorePanel_script.h"
@@ -12,6 +11,7 @@
 #include "scripts/Interface/SinusScaler_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {

@@ -2,7 +2,6 @@
 
 #include "scripts/Board/CardHolderTile_script.h"
 #include "scripts/Board/CardHolder_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Economy/FaithPriceTag_script.h"
 #include "scripts/Economy/ScorePanel_script.h"
@@ -12,6 +11,7 @@
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {

@@ -1,10 +1,10 @@
 #include "scripts/Economy/IconReleaser_script.h"
 
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/Labels.h"
 #include "scripts/Interface/UpAndDissolve_script.h"
 #include "scripts/Inventory/InventoryIcon_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {

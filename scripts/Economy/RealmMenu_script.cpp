@@ -1,6 +1,5 @@
 #include "scripts/Economy/RealmMenu_script.h"
 
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Economy/ScorePanel_script.h"
 #include "scripts/Economy/SheetLayout_script.h"
@@ -8,6 +7,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/MenuGO_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 namespace {

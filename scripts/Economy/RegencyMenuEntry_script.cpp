@@ -1,7 +1,6 @@
 #include "scripts/Economy/RegencyMenuEntry_script.h"
 
 #include "scripts/Board/CardHolder_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/Labels.h"
 #include "scripts/Economy/RegencyMenu_script.h"
 #include "scripts/Game_script.h"
@@ -11,6 +10,7 @@
 #include "scripts/Interface/NameTag_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 

@@ -1,7 +1,5 @@
 #include "scripts/Economy/RegencyMenu_script.h"
 
-#include "scripts/Board/Language_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/Labels.h"
 #include "scripts/Economy/RegencyMenuEntry_script.h"
 #include "scripts/Economy/SheetLayout_script.h"
@@ -10,7 +8,9 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Language/Language_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 

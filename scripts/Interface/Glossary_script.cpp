@@ -1,9 +1,9 @@
 #include "scripts/Interface/Glossary_script.h"
 
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Interface/GlossaryArrows_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 namespace {

@@ -1,7 +1,6 @@
 #include "scripts/Interface/InfoScroll_script.h"
 
 #include "scripts/Board/CardHolder_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/RegencyMenuEntry_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
 #include "scripts/Game_script.h"
@@ -9,6 +8,7 @@
 #include "scripts/Interface/GlossaryArrows_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 namespace {

@@ -2,9 +2,9 @@
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 
 #include "scripts/Board/Board_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 namespace {

@@ -2,7 +2,6 @@
 #include "scripts/Interface/Menu_script.h"
 
 #include "scripts/Board/CardHolder_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
 #include "scripts/Economy/CastleButton_script.h"
 #include "scripts/Economy/HighscoreManager_script.h"
@@ -21,6 +20,7 @@
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {

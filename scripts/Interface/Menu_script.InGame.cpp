@@ -2,7 +2,6 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Board/GameMarkerTile_script.h"
 #include "scripts/Board/GameMarker_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
 #include "scripts/Economy/Building_script.h"
 #include "scripts/Economy/ScorePanel_script.h"
@@ -14,6 +13,7 @@
 #include "scripts/Interface/SinusScaler_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 

@@ -1,7 +1,6 @@
 // The ways between a game, the main menu, the map selection and the credits.
 #include "scripts/Interface/Menu_script.h"
 
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
@@ -16,6 +15,7 @@
 #include "scripts/Levels/LevelTitle_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 namespace {

@@ -1,8 +1,8 @@
 #include "scripts/Interface/ScrollCatalogue.h"
 
-#include "scripts/Board/Language_script.h"
 #include "scripts/Economy/InfoPanel_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/Language/Language_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
 
 namespace hearthmere {

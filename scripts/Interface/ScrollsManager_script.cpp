@@ -1,9 +1,9 @@
 #include "scripts/Interface/ScrollsManager_script.h"
 
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 namespace {

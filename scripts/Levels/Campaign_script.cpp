@@ -1,10 +1,10 @@
 #include "scripts/Levels/Campaign_script.h"
 
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Levels/ButtonLevelPlus_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/StarInfo_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 namespace {

@@ -1,13 +1,13 @@
 // The score and the stars that a finished campaign level is given.
 #include "scripts/Levels/FinalStarDisplay_script.h"
 
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Campaign_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 namespace {

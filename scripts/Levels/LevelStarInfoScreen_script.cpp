@@ -1,9 +1,9 @@
 // The board that says in words what each of a level's three stars takes.
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 
-#include "scripts/Board/Language_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Language/Language_script.h"
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/LevelTitle_script.h"

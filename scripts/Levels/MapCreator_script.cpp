@@ -1,7 +1,6 @@
 #include "scripts/Levels/MapCreator_script.h"
 
 #include "scripts/Board/Board_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
@@ -13,6 +12,7 @@
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/LevelTitle_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 namespace {

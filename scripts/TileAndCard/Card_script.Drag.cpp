@@ -4,7 +4,6 @@
 #include "scripts/Board/CardHolderTile_script.h"
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Board/GameMarker_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Economy/FaithPriceTag_script.h"
@@ -16,6 +15,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {

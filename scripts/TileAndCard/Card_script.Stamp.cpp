@@ -3,7 +3,6 @@
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolderTile_script.h"
 #include "scripts/Board/CardHolder_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/IconReleaser_script.h"
 #include "scripts/Economy/ShopPriceTag_script.h"
 #include "scripts/Economy/Treasury_script.h"
@@ -15,6 +14,7 @@
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 

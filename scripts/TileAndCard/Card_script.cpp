@@ -1,7 +1,6 @@
 #include "scripts/TileAndCard/Card_script.h"
 
 #include "scripts/Board/CardHolder_script.h"
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Economy/ShopPriceTag_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
@@ -10,6 +9,7 @@
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Landscape/Tree_script.h"
 #include "scripts/NameTable.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
 

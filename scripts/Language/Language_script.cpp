@@ -1,6 +1,6 @@
-#include "scripts/Board/Language_script.h"
+#include "scripts/Language/Language_script.h"
 
-#include "scripts/Board/Korean_script.h"
+#include "scripts/Language/Korean_script.h"
 
 namespace hearthmere {
 

@@ -1,4 +1,4 @@
-#include "scripts/Board/FontSwitcher_script.h"
+#include "scripts/Language/FontSwitcher_script.h"
 
 namespace hearthmere {
 

@@ -3,10 +3,10 @@
 #include <regex>
 #include <set>
 
-#include "scripts/Board/Korean_script.h"
-#include "scripts/Board/Language_script.h"
-#include "scripts/Board/Translator_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/Language/Korean_script.h"
+#include "scripts/Language/Language_script.h"
+#include "scripts/Language/Translator_script.h"
 #include "tests/support/GameTest.h"
 
 namespace hearthmere {

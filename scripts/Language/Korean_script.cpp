@@ -1,4 +1,4 @@
-#include "scripts/Board/Korean_script.h"
+#include "scripts/Language/Korean_script.h"
 
 namespace hearthmere {
 

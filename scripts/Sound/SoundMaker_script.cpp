@@ -1,4 +1,4 @@
-#include "scripts/Board/SoundMaker_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 
 #include "scripts/Game_script.h"
 #include "scripts/NameTable.h"

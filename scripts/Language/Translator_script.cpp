@@ -1,4 +1,4 @@
-#include "scripts/Board/Translator_script.h"
+#include "scripts/Language/Translator_script.h"
 
 #include "scripts/Game_script.h"
 

@@ -1,8 +1,8 @@
 #include <fstream>
 #include <regex>
 
-#include "scripts/Board/SoundMaker_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "tests/support/GameTest.h"
 
 namespace hearthmere {
