@@ -112,10 +112,10 @@ void NoteUpdate() {
 }
 
 std::string ChosenLanguage() {
-  const std::string stored = Storage().GetString("MyLanguage", "NotSet");
-  if (stored != "NotSet") return stored;
+  const std::string stored = Storage().GetString(language::kSetting, language::kNotSet);
+  if (stored != language::kNotSet) return stored;
   const std::string system = App::SystemLanguage();
-  return system == "DE" || system == "KO" ? system : "EN";
+  return system == language::kGerman || system == language::kKorean ? system : language::kEnglish;
 }
 
 void WriteCaption(std::string_view button, const std::string& option, bool on) {

@@ -36,11 +36,12 @@ class Game_script : public Global_script {
   int skipIntroBoolInt = 0;
   bool appStarting = true;
 
-  // ---- Languages (Game_script.Language.cpp)
+  // ---- Languages (Language/Languages.cpp)
 
-  /// One language of a text written as "English_Deutsch". Every code but "EN" and "DE" gives the
-  /// Korean for the English half. A text without "_" is the same in all languages.
-  static std::string LanguageCutout(const std::string& Name, const std::string& ENorDE = MyLanguage);
+  /// One language of a text written as "English_Deutsch"; see language::InLanguage.
+  static std::string LanguageCutout(const std::string& Name, const std::string& ENorDE = MyLanguage) {
+    return language::InLanguage(Name, ENorDE);
+  }
 
   // ---- The running game (Game_script.cpp)
 

@@ -182,7 +182,7 @@ void Global_script::ResetProgramState() {
   GlobalVectorUp = {0, 1};
   GlobalVectorRight = {1, 0};
   MousePoint = Vec3(0);
-  MyLanguage = "DE";
+  MyLanguage = language::kGerman;
   UIButtonPress.clear();
   LoadPrefix.clear();
   landscape = gameStart = pcVersion = controllerInput = cancelIcons = false;

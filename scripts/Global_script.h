@@ -190,8 +190,8 @@ class Global_script : public Component {
   static inline float UnlockColorAlpha = 0;
 
   // The program.
-  /// "EN", "DE" or "KO".
-  static inline std::string MyLanguage = "DE";
+  /// language::kEnglish, kGerman or kKorean.
+  static inline std::string MyLanguage = language::kGerman;
   /// The name of the button pressed in this frame, or "".
   static inline std::string UIButtonPress;
   /// The slot of the game that is being loaded, "Main Menu" for the menu's board, or "".
@@ -209,7 +209,7 @@ class Global_script : public Component {
   /// Resets the game's state for a freshly built sandbox map; destroys nothing and touches no menu.
   static void ClearForSandbox();
 
-  // ---- Word tables (Global_script.Words.cpp)
+  // ---- Word tables (Global_script.Words.cpp; the particle in Language/KoreanParticle.cpp)
 
   /// The name of a good, building or card: unchanged in English, else its German or "".
   static std::string Translate(const std::string& IconName);
@@ -221,7 +221,9 @@ class Global_script : public Component {
   /// (을, 이, 은, 과), the second after a vowel (를, 가, 는, 와). Markup and blanks at its end are
   /// passed over, and a digit is read as its Korean number.
   static std::string_view KoreanParticle(std::string_view word, std::string_view afterConsonant,
-                                         std::string_view afterVowel);
+                                         std::string_view afterVowel) {
+    return language::KoreanParticle(word, afterConsonant, afterVowel);
+  }
 };
 
 }  // namespace hearthmere

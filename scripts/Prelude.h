@@ -16,6 +16,7 @@
 #include "scripts/Depths.h"
 #include "scripts/Goods.h"
 #include "scripts/Grounds.h"
+#include "scripts/Language/Languages.h"
 
 namespace hearthmere {
 

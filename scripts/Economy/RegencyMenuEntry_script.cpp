@@ -105,8 +105,8 @@ void RegencyMenuEntry_script::Select() {
 }
 
 void RegencyMenuEntry_script::ShowInfo() {
-  ScrollsManager->InfoScroll->SetByString(Game_script::LanguageCutout(MainIcon->sprite->name, "EN"),
-                                          kConsumableInfo);
+  ScrollsManager->InfoScroll->SetByString(
+      Game_script::LanguageCutout(MainIcon->sprite->name, language::kEnglish), kConsumableInfo);
   ScrollsManager->InfoScroll->Show();
   SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_3");
 }

@@ -8,7 +8,6 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
-#include "scripts/Language/Language_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Sound/SoundMaker_script.h"
 
@@ -66,10 +65,10 @@ std::string WithObjectParticle(std::string sentence, const std::string& good) {
 }
 
 std::string Compose(const char* sentence, const std::string& consumer, const std::string& good) {
-  const bool korean = Hub::MyLanguage != "EN" && Hub::MyLanguage != "DE";
+  const bool korean = Hub::MyLanguage != language::kEnglish && Hub::MyLanguage != language::kGerman;
   const auto word = [korean](const std::string& name) {
     if (name.empty()) return name;
-    return korean ? Hub::LanguageScript->getString(name) : Hub::GetPluralString(Hub::Translate(name));
+    return korean ? language::Korean(name) : Hub::GetPluralString(Hub::Translate(name));
   };
   std::string text = Game_script::LanguageCutout(sentence);
   if (korean) text = WithObjectParticle(text, word(good));

@@ -38,8 +38,8 @@ void ShowCardHolder(bool shown) {
 }
 
 std::string TurnsLeftText(int turns, const std::string& language) {
-  if (language == "KO") return fmt::format("{} 턴 남음", turns);
-  if (language == "DE") return fmt::format("Noch {} {}.", turns, turns == 1 ? "Zug" : "Züge");
+  if (language == language::kKorean) return fmt::format("{} 턴 남음", turns);
+  if (language == language::kGerman) return fmt::format("Noch {} {}.", turns, turns == 1 ? "Zug" : "Züge");
   return fmt::format("{} {} remaining.", turns, turns == 1 ? "turn" : "turns");
 }
 

@@ -25,7 +25,7 @@ constexpr float kHudBlinkSeconds = 0.33f;
 
 void FillSlot(Object& slot, const std::string& label) {
   slot.SetLocalZ(label == kBlank ? depth::kHidden : 0);
-  slot.SetName(Game_script::LanguageCutout(label, "EN"));
+  slot.SetName(Game_script::LanguageCutout(label, language::kEnglish));
   SetTextWithShadow(slot.Child(kSlotLabel), Game_script::LanguageCutout(label));
 }
 

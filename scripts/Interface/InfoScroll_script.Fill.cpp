@@ -100,7 +100,7 @@ void InfoScroll_script::Present(const ScrollEntry& entry) {
 }
 
 void InfoScroll_script::SetTitle(const std::string& title) {
-  if (MyLanguage == "KO") {
+  if (MyLanguage == language::kKorean) {
     TitleText->text = "<size=64>" + title + "</size>";
     return;
   }

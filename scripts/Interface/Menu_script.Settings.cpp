@@ -25,7 +25,7 @@ void Menu_script::ChangeLanguageTo(const std::string& language) {
   Log("Changing language to {}", language);
   if (language != MyLanguage) {
     MyLanguage = language;
-    Storage().SetString("MyLanguage", language);
+    Storage().SetString(language::kSetting, language);
   }
   ReloadWithoutIntro("Game");
 }

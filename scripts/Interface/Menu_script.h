@@ -67,7 +67,7 @@ class Menu_script : public Global_script {
 
   // ---- Settings (Menu_script.Settings.cpp)
 
-  /// Takes "EN", "DE" or "KO" and loads the scene anew.
+  /// Takes a language code (language::kEnglish, ...) and loads the scene anew.
   void ChangeLanguageTo(const std::string& language);
   void ChangeOrientationTo(Orientation orientation);
   void AskToReset();

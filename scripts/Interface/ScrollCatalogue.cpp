@@ -2,7 +2,6 @@
 
 #include "scripts/Economy/InfoPanel_script.h"
 #include "scripts/Game_script.h"
-#include "scripts/Language/Language_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
 
 namespace hearthmere {
@@ -18,9 +17,9 @@ constexpr int kCampaignFinished = -1;
 
 const Node& Catalogue() { return Resources::LoadData("texts/scrolls"); }
 
-std::string Cut(const std::string& text) { return Game_script::LanguageCutout(text); }
+std::string Cut(const std::string& text) { return language::InPlayersLanguage(text); }
 
-bool InKorean() { return Hub::MyLanguage == "KO"; }
+bool InKorean() { return Hub::MyLanguage == language::kKorean; }
 
 /// The text under that name in the map, or "".
 std::string Field(const Node& map, std::string_view name) {
@@ -89,7 +88,7 @@ RewardWords WordsFor(const std::string& reward, int count) {
 std::string RewardSentence(const RewardWords& words) {
   return fmt::format("{} <color=blue>{}{}{} <i>{}</i></color>.",
                      Cut("From now on you will start every game with_Ab sofort startest du jedes Spiel mit"),
-                     words.number, Hub::MyLanguage == "EN" ? "\n" : " ", words.wording,
+                     words.number, Hub::MyLanguage == language::kEnglish ? "\n" : " ", words.wording,
                      Hub::Translate(words.item));
 }
 
@@ -99,7 +98,7 @@ std::string KoreanRewardSentence(const std::string& reward, const RewardWords& w
     std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
     key += "--PLURAL";
   }
-  const std::string item = Hub::LanguageScript->getString(key);
+  const std::string item = language::Korean(key);
   const std::string amount = words.number + (words.goods ? "의 추가 " : "의 무료 ");
   const std::string gift = item + (words.goods ? "" : " 카드");
   Log("CR = {} -- RoS = {} -- ItemString = {} -- NumberString = {} -- CardsWordString = {}", reward,

@@ -1,7 +1,5 @@
 #include "scripts/Language/Translator_script.h"
 
-#include "scripts/Game_script.h"
-
 namespace hearthmere {
 namespace {
 
@@ -18,7 +16,7 @@ Routine Translator_script::TranslateCoroutine() {
   // The language is known only once the game's own start step, the last of all, has run.
   co_await EndOfFrame();
   std::string& text = Self().Text().text;
-  text = Game_script::LanguageCutout(text);
+  text = language::InPlayersLanguage(text);
   if (Self().Name() == kLoweredLabel) text = fmt::format("\n{}", text);
   if (Self().ChildCount() == 0) co_return;
   if (const Ref<TextMesh> shadow = Self().Child(0).Get<TextMesh>()) shadow->text = text;

@@ -7,7 +7,7 @@ namespace hearthmere {
 namespace {
 
 enum AchievementChild { kUnlockedLook, kLockedLook, kBarHolder };
-constexpr std::array kLanguages{"EN", "DE", "KO", "ES", "NL", "ID"};
+constexpr std::array kLanguages{language::kEnglish, language::kGerman, language::kKorean, "ES", "NL", "ID"};
 constexpr float kFillSeconds = 0.432f, kBarPauseSeconds = 0.05f, kSwellSeconds = 0.15f;
 constexpr float kSwell = 1.1f;
 
@@ -81,7 +81,8 @@ void Achievement_script::Deselect() {
 }
 
 std::string Achievement_script::Description() const {
-  const auto& [title, second, third] = InfoLines.at(InfoLines.contains(MyLanguage) ? MyLanguage : "EN");
+  const auto& [title, second, third] =
+      InfoLines.at(InfoLines.contains(MyLanguage) ? MyLanguage : language::kEnglish);
   std::string text = "<color=red>" + title + "</color>";
   for (const std::string& line : {second, third}) {
     if (!line.empty()) text += "\n" + line;

@@ -3,7 +3,6 @@
 
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
-#include "scripts/Language/Language_script.h"
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/LevelTitle_script.h"
@@ -17,13 +16,13 @@ constexpr int kHeadingChild = 3;
 constexpr float kBackgroundYUnderHeading = -0.03f;
 constexpr float kUnfoldSpeed = 3;
 
-std::string Cut(const std::string& text) { return Game_script::LanguageCutout(text); }
+std::string Cut(const std::string& text) { return language::InPlayersLanguage(text); }
 
 std::string KoreanLine(const LevelInfo_script& info, int count) {
   if (info.TargetType == target::kScore) return fmt::format("{}점 이상의 점수.", count);
   // Korean counts with its own word and has no plural, so the good's plain name follows the number;
   // the plural key of jam would count its jars a second time.
-  const std::string goods = Global_script::LanguageScript->getString(info.TargetItem);
+  const std::string goods = language::Korean(info.TargetItem);
   return info.TargetType == target::kGain ? fmt::format("한 턴에+{} {} 얻기", count, goods)
                                           : fmt::format("{}개 이상의 {} 저장.", count, goods);
 }
@@ -31,16 +30,16 @@ std::string KoreanLine(const LevelInfo_script& info, int count) {
 /// Goods as they follow a number that a turn is to gain: lower case in English, and in German the
 /// plural that a verb takes.
 std::string GainedGoods(const std::string& good) {
-  if (Global_script::MyLanguage == "EN") return Global_script::AccusativePlural(good);
+  if (Global_script::MyLanguage == language::kEnglish) return Global_script::AccusativePlural(good);
   const std::string plural = Global_script::GetPluralString(good);
   return plural == "*no plural*" ? good : plural;
 }
 
 std::string TargetLine(const LevelInfo_script& info, int count) {
-  if (Global_script::MyLanguage == "KO") return KoreanLine(info, count);
+  if (Global_script::MyLanguage == language::kKorean) return KoreanLine(info, count);
   if (info.TargetType == target::kScore) {
-    return Global_script::MyLanguage == "DE" ? fmt::format("{} Punkten oder mehr.", count)
-                                             : fmt::format("a score of {} or more.", count);
+    return Global_script::MyLanguage == language::kGerman ? fmt::format("{} Punkten oder mehr.", count)
+                                                          : fmt::format("a score of {} or more.", count);
   }
   const std::string good = Global_script::Translate(info.TargetItem);
   if (info.TargetType == target::kGain) {

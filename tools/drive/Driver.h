@@ -27,7 +27,7 @@ struct DriverOptions {
   unsigned seed = 1;
   /// The screen in portrait; landscape swaps the two.
   int width = 540, height = 960;
-  std::string systemLanguage = "EN";
+  std::string systemLanguage = language::kEnglish;
   /// Fills the store before the first scene loads.
   std::function<void(Store&)> prepare = {};
 };

@@ -47,7 +47,7 @@ json DescribeHand() {
 json DescribeGoods(const List<int>& amounts) {
   json goods = json::object();
   for (int i = 0; i < amounts.Count(); ++i) {
-    goods[Game_script::LanguageCutout(Hub::IconsResources[i]->name, "EN")] = amounts[i];
+    goods[Game_script::LanguageCutout(Hub::IconsResources[i]->name, language::kEnglish)] = amounts[i];
   }
   return goods;
 }

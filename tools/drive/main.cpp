@@ -38,7 +38,8 @@ int main(int argc, char** argv) try {
       ->expected(2)
       ->type_name("WxH")
       ->check(CLI::Range(100, 8192));
-  command.add_option("--system-language", options.systemLanguage)->check(CLI::IsMember({"EN", "DE", "KO"}));
+  command.add_option("--system-language", options.systemLanguage)
+      ->check(CLI::IsMember({language::kEnglish, language::kGerman, language::kKorean}));
   std::pair<unsigned, unsigned> seeds;
   ReportOptions report;
   CLI::Option* const reporting =

@@ -110,8 +110,10 @@ TEST_F(LanguageTest, CutsATextAtItsLastJoint) {
       {"now consume_konsumieren jetzt", "KO", ""},
       {"tap to start _x", "KO", "_tap to start "},
   };
-  for (const auto& [text, language, expected] : kCases) {
-    EXPECT_EQ(Game_script::LanguageCutout(text, language), expected) << text << " in " << language;
+  for (const auto& [text, code, expected] : kCases) {
+    EXPECT_EQ(Game_script::LanguageCutout(text, code), expected) << text << " in " << code;
+    Hub::MyLanguage = code;
+    EXPECT_EQ(language::InPlayersLanguage(text), expected) << text << " for a player of " << code;
   }
   EXPECT_TRUE(game->Logged("koreanscript -> tap to start "));
 }
