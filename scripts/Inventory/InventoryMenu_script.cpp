@@ -63,6 +63,10 @@ void InventoryMenu_script::OfferCategories() {
   const bool free = CameraScript->FreeMenuIcons->Z() == depth::kHud && !MarkedObject && !SnappedCard &&
                     MenuScript->OpenMenuString.empty() && GameScript->gameInProgress && !GameScript->gameOver;
   CameraScript->CastleButtonHolder->SetZ(free ? depth::kHud : depth::kHidden);
+  // A chosen category's list goes with its buttons, or it would lie over a marked tile's name and
+  // buttons at the top of the board; it comes back with them.
+  const bool categoryShown = std::ranges::find(kCategories, Status) != kCategories.end();
+  if (categoryShown) Self().SetZ(free ? depth::kHud : depth::kHidden);
 }
 
 void InventoryMenu_script::Show() { Self().SetZ(depth::kHud); }

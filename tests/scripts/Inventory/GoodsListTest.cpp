@@ -154,5 +154,29 @@ TEST_F(GoodsListTest, TheChosenCategoryComesBackAfterABuildingChoiceAndTheChest)
   }
 }
 
+TEST_F(GoodsListTest, AChosenListMakesWayForAMarkedTileAndComesBackAfter) {
+  for (const bool landscape : {false, true}) {
+    SCOPED_TRACE(landscape ? "landscape" : "portrait");
+    BeginLevel({.landscape = landscape});
+    TapAndWait("GoodsConstruction");
+    // The church stands in the board's top corner, where the list is.
+    game->TapTile(1, 1);
+    game->Wait(1);
+    ASSERT_EQ(Hub::MarkedTile->MyInt, Hub::GetTileInt(1, 1));
+    const Object& tag = Hub::NameTag->Child(0);
+    const Rect marked[] = {OnScreen(tag, tag.Sprite().Extent()),
+                           OnScreen(Hub::MarkedTile->Self(), Hub::MarkedTile->Self().Box().Extent())};
+    for (const auto& plate : Menu().PlateList) {
+      if (plate->Self().Z() < depth::kCamera) continue;
+      const Rect shown = OnScreen(plate->Self(), plate->Self().Sprite().Extent());
+      for (const Rect& piece : marked) EXPECT_FALSE(shown.Overlaps(piece)) << plate->MyIconString;
+    }
+    TapAndWait("Deselector");
+    EXPECT_EQ(Listed(), Menu().ConstructionList);
+    EXPECT_TRUE(Lit()[0]);
+    for (const auto& plate : Menu().PlateList) EXPECT_GT(plate->Self().Z(), depth::kCamera);
+  }
+}
+
 }  // namespace
 }  // namespace hearthmere
