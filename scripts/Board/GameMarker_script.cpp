@@ -159,7 +159,10 @@ void GameMarker_script::ChooseForTile(Tile_script& tile) {
     NameTagOn();
   }
   const std::string& name = tile.BuildingString;
-  const bool canBeDisabled = !name.empty() && name != building::kCastle && name != building::kStorehouse;
+  // The storehouse and a bonus tile's silo neither work nor house anyone, so resting would change
+  // nothing there.
+  const bool canBeDisabled = !name.empty() && name != building::kCastle && name != building::kStorehouse &&
+                             name != building::kWheatSilo;
   if (tile.GroundString == ground::kBuildingLot && canBeDisabled && tile.BuildingScript) {
     SetSideButton(kRightButton, "Disable", 0);
     ShowRestButton(tile);

@@ -144,6 +144,25 @@ TEST_F(GameMarkerTest, ATappedTileIsTaggedWithItsNameInThePlayersLanguage) {
   }
 }
 
+TEST_F(GameMarkerTest, OnlyABuildingThatWorksOrHousesAVillagerCanRest) {
+  StartOnBareBoard();
+  Lay(3, 4, ground::kRoadStraight);
+  const std::tuple<int, int, const char*, bool> buildings[] = {{4, 4, building::kWoodcutter, true},
+                                                               {2, 4, building::kStorehouse, false},
+                                                               {4, 3, building::kWheatSilo, false}};
+  for (const auto& [column, row, name, rests] : buildings)
+    Lay(column, row, ground::kBuildingLot, 1).SetBuilding(name);
+  game->Wait(2);
+  for (const auto& [column, row, name, rests] : buildings) {
+    SCOPED_TRACE(name);
+    game->TapTile(column, row);
+    game->Wait(1);
+    ASSERT_TRUE(At(column, row).marked);
+    EXPECT_FALSE(Hub::NameTagText->text.empty());
+    EXPECT_EQ(game->CanTap("Disable"), rests);
+  }
+}
+
 TEST_F(GameMarkerTest, EveryWayOffTheBoardClearsTheMarker) {
   StartOnBareBoard();
   Lay(3, 4, ground::kRoadStraight);
