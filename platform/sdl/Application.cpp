@@ -242,8 +242,7 @@ void RunApplication(const ApplicationOptions& options) {
   lastSave = [&] {
     if (endingSignal != 0) host.WriteLog(fmt::format("ending on signal {}", strsignal(endingSignal)));
     engine.AnnounceQuit();
-    store.Save();
-    host.WriteLog("saved on the way out");
+    host.WriteLog(store.Save() ? "saved on the way out" : "could not save on the way out");
   };
   SaveWhenTheDisplayIsLost();
   RunFrames(engine, events);
