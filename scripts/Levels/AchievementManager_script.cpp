@@ -61,7 +61,9 @@ void AchievementManager_script::AddToProgress(const std::string& AchievementName
 
 void AchievementManager_script::UpdateProgessValue(const std::string& AchievementName, int NewValue) {
   if (!LookUp(AchievementName)) return Log("{} achievement not found", AchievementName);
-  ThisAchievement->Progress = NewValue;
+  // The counts handed in only grow in play; a smaller one comes from an unreadable value and must not
+  // undo progress that was saved.
+  ThisAchievement->Progress = std::max(ThisAchievement->Progress, NewValue);
   if (NewValue >= ThisAchievement->Target) Enqueue(*ThisAchievement);
 }
 

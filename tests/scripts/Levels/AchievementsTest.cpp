@@ -128,6 +128,19 @@ TEST_F(AchievementsTest, ADayOfPlayCountsOnceEvenWithoutTheIntro) {
   EXPECT_EQ(Tile("GamesTotalII").Progress, 2);
 }
 
+TEST_F(AchievementsTest, AnUnreadableCountOfDaysLowersNoProgress) {
+  Launch();
+  const int games = Hub::AchievementManager->AllAchievements.IndexOf(&Tile("GamesTotalII"));
+  Launch({.onDisk = true, .prepare = [&](Store& store) {
+            store.SetString("NumberOfDates", "many");
+            store.SetInt(fmt::format("AchievementProgress{}", games), 30);
+          }});
+  EXPECT_THAT(Hub::AchievementManager->ListOfDates, ElementsAre(Time::Today("dd/MM/yyyy")));
+  EXPECT_EQ(Tile("GamesTotalII").Progress, 30);
+  Launch({.onDisk = true});
+  EXPECT_EQ(Tile("GamesTotalII").Progress, 30);
+}
+
 TEST_F(AchievementsTest, EveryDescriptionFitsInEveryLanguageAndOrientation) {
   for (const char* language : {"EN", "DE", "KO"}) {
     for (bool landscape : {false, true}) {
