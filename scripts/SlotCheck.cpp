@@ -137,11 +137,19 @@ class SlotCheck {
   }
 
   void Goods() const {
+    const int turns = Int(prefix_ + "MinutesListCount", 0, tileCount_);
     for (const Sprite* icon : Global_script::IconsResources) {
       Int(icon->name + "CountNow" + prefix_, 0, kLargestAmount);
       Int("StorageCapacity" + icon->name + prefix_, 0, kLargestCapacity);
+      // A turn's gain is told against the turn before: the two must not overflow when set off.
+      Int(icon->name + "GainThisMinute" + prefix_, -kLargestAmount, kLargestAmount);
+      for (int turn = 0; turn < turns; ++turn) {
+        Int(fmt::format("Minute{}{}GainThatMinute{}", turn, icon->name, prefix_), -kLargestAmount,
+            kLargestAmount);
+        Int(fmt::format("Minute{}{}TotalThatMinute{}", turn, icon->name, prefix_), -kLargestAmount,
+            kLargestAmount);
+      }
     }
-    Int(prefix_ + "MinutesListCount", 0, tileCount_);
   }
 
   void Hand() const {

@@ -288,6 +288,7 @@ TEST_F(SavedGameTest, ADamagedSlotIsRefusedAndLeftAlone) {
       {fmt::format("Tile.RotationInt{}Quicksave", castle), 4},
       {Hub::IconsResources[0]->name + "CountNowQuicksave", -50},
       {Hub::IconsResources[1]->name + "CountNowQuicksave", -99'999'999},
+      {Hub::IconsResources[2]->name + "GainThisMinuteQuicksave", 2'147'483'647},
   };
   for (const auto& [key, value] : numbers) {
     const int sound = Storage().GetInt(key);
