@@ -14,18 +14,19 @@
 namespace hearthmere {
 namespace {
 
-/// How far the bar steps at a time, and how many steps it tries each way, in its own units.
+/// How far the bar steps at a time, and how many steps it tries up and down and to each side, in its own
+/// units.
 constexpr float kStep = 0.1f;
-constexpr int kMostSteps = 40;
-/// Boxes that touch by this many pixels only meet.
-constexpr float kTouching = 2;
+constexpr int kMostSteps = 40, kMostSideSteps = 60;
+/// The room that the bar keeps from what can be pressed, in pixels.
+constexpr float kGap = 4;
 
 float BoxArea(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
 }  // namespace
 
 void MessageToPlayerSystem_script::Update() {
-  if (messageOn && Background->enabled && Blocks(LiftedBox(lift_))) Dodge();
+  if (messageOn && Background->enabled && Blocks(ShiftedBox(shift_))) Dodge();
 }
 
 List<Rect> MessageToPlayerSystem_script::PressableBoxes() const {
@@ -58,13 +59,11 @@ List<Rect> MessageToPlayerSystem_script::PressableBoxes() const {
   return boxes;
 }
 
-Rect MessageToPlayerSystem_script::LiftedBox(float lift) const {
-  const Object& plate = Background->Self();
-  const Affine place = CameraScript->Cam->ToScreen() * plate.Parent()->World();
+Rect MessageToPlayerSystem_script::ShiftedBox(Vec2 shift) const {
+  const Affine place = CameraScript->Cam->ToScreen() * Background->Self().Parent()->World();
   const Rect extent = Background->Extent();
-  const Vec2 at = plate.LocalXY();
-  const Rect box = place.Around({extent.min + Vec2(at.x, lift), extent.max + Vec2(at.x, lift)});
-  return {box.min + kTouching, box.max - kTouching};
+  const Rect box = place.Around({extent.min + shift, extent.max + shift});
+  return {box.min - kGap, box.max + kGap};
 }
 
 bool MessageToPlayerSystem_script::Blocks(const Rect& box) const {
@@ -75,29 +74,32 @@ bool MessageToPlayerSystem_script::Blocks(const Rect& box) const {
 void MessageToPlayerSystem_script::Dodge() {
   const List<Rect> pressable = PressableBoxes();
   const Rect screen{{0, 0}, {Screen::Width(), Screen::Height()}};
-  const auto clear = [&](float lift) {
-    const Rect box = LiftedBox(lift);
+  const auto clear = [&](Vec2 shift) {
+    const Rect box = ShiftedBox(shift);
     return screen.Contains(box.min) && screen.Contains(box.max) &&
            std::ranges::none_of(pressable, [&](const Rect& other) { return other.Overlaps(box); });
   };
-  // The nearest free place to where the layout put the bar; with none, it stays there.
-  float best = 0;
+  // The nearest free place above or below where the layout put the bar; only where there is none, as
+  // beside a slender landscape screen's menu, one to the side. With none at all, it stays there.
   for (int step = 0; step <= kMostSteps; ++step) {
-    if (clear(step * kStep)) {
-      best = step * kStep;
-      break;
-    }
-    if (clear(-step * kStep)) {
-      best = -step * kStep;
-      break;
+    for (const float lift : {step * kStep, -step * kStep}) {
+      if (clear({0, lift})) return Shift({0, lift});
     }
   }
-  Lift(best);
+  std::optional<Vec2> best;
+  for (int side = -kMostSideSteps; side <= kMostSideSteps; ++side) {
+    for (int step = -kMostSteps; step <= kMostSteps; ++step) {
+      const Vec2 shift = Vec2(side, step) * kStep;
+      if ((!best || glm::length(shift) < glm::length(*best)) && clear(shift)) best = shift;
+    }
+  }
+  Shift(best.value_or(Vec2(0)));
 }
 
-void MessageToPlayerSystem_script::Lift(float lift) {
-  lift_ = lift;
-  for (Object* child : {&MessageText->Self(), &Background->Self()}) child->SetLocalY(lift);
+void MessageToPlayerSystem_script::Shift(Vec2 shift) {
+  shift_ = shift;
+  // Both stand at the bar's centre in the scene, so the shift is where they stand.
+  for (Object* child : {&MessageText->Self(), &Background->Self()}) child->SetLocalXY(shift);
 }
 
 }  // namespace hearthmere

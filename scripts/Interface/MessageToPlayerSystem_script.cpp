@@ -25,8 +25,8 @@ void MessageToPlayerSystem_script::MakeMessage(const std::string& Text) {
   Background->size = MessageText->Size() + kPlateMargin;
   Background->enabled = true;
   messageOn = true;
-  Lift(0);
-  if (Blocks(LiftedBox(0))) Dodge();
+  Shift(Vec2(0));
+  if (Blocks(ShiftedBox(Vec2(0)))) Dodge();
 }
 
 void MessageToPlayerSystem_script::DeleteMessage() {

@@ -34,14 +34,14 @@ class MessageToPlayerSystem_script : public Global_script {
  private:
   /// The boxes on the screen, in pixels, of the buttons and cards that can be pressed now.
   List<Rect> PressableBoxes() const;
-  /// The plate's box on the screen, moved that far up in the bar's own units.
-  Rect LiftedBox(float lift) const;
+  /// The plate's box on the screen, moved that far right and up in the bar's own units.
+  Rect ShiftedBox(Vec2 shift) const;
   bool Blocks(const Rect& box) const;
   /// Moves the bar to the nearest place where it covers nothing that can be pressed.
   void Dodge();
-  void Lift(float lift);
+  void Shift(Vec2 shift);
 
-  float lift_ = 0;
+  Vec2 shift_{0};
 
   Routine CloseAfterSecondsCoroutine();
   Routine ShowMessagePermamentlyAfterSecondsCoroutine();

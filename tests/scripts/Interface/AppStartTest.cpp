@@ -4,6 +4,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Situations.h"
@@ -102,6 +103,39 @@ TEST_F(AppStartTest, AStoreThatCannotBeOpenedIsToldAndNeverWrittenOver) {
   EXPECT_THAT(game->Texts(), Contains("The game could not be saved."));
   EXPECT_TRUE(std::filesystem::is_directory(Folder() / "hearthmere.db" / "kept"));
   EXPECT_FALSE(std::filesystem::exists(Folder() / "hearthmere.db.damaged-1"));
+}
+
+/// Where an object's box lies on the screen.
+Rect OnScreen(const Object& object, const Rect& box) {
+  return (Camera::Main()->ToScreen() * object.World()).Around(box);
+}
+
+TEST_F(AppStartTest, TheNoticeOfAStoreThatCannotBeOpenedCoversNoButton) {
+  const Profile screens[] = {
+      {.landscape = false, .language = "EN", .width = 1080, .height = 2400},
+      {.landscape = true, .language = "DE", .width = 540, .height = 960},
+      {.landscape = true, .language = "EN", .width = 1080, .height = 2400},
+      {.landscape = false, .language = "KO", .width = 1536, .height = 2048},
+      {.landscape = true, .language = "KO", .width = 720, .height = 1280},
+  };
+  std::filesystem::create_directories(Folder() / "hearthmere.db");
+  for (Profile screen : screens) {
+    screen.onDisk = true;
+    Launch(screen);
+    When([] { return !Hub::GameScript->appStarting; });
+    game->Wait(0.1f);
+    const SpriteView& plate = *Hub::MessageToPlayerSystem->Background;
+    ASSERT_TRUE(plate.enabled);
+    const Rect notice = OnScreen(plate.Self(), plate.Extent());
+    const List<std::string> buttons = game->Buttons();
+    EXPECT_THAT(buttons, Contains("Achievements_Button"));
+    for (const std::string& name : buttons) {
+      const Object& button = Require(name);
+      EXPECT_FALSE(OnScreen(button, button.Get<Collider>()->Extent()).Overlaps(notice))
+          << name << " under the notice at " << screen.width << "x" << screen.height
+          << (screen.landscape ? " landscape" : " portrait");
+    }
+  }
 }
 
 }  // namespace
