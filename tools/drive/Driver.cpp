@@ -217,8 +217,8 @@ struct Driver::Run {
     for (Object* object : named) {
       if (driver.Reach(*object)) return *object;
     }
-    throw DriveError(
-        fmt::format(fmt::runtime(named.empty() ? "nothing is named \"{}\"" : "cannot reach \"{}\""), name));
+    if (named.empty()) throw DriveError(fmt::format("nothing is named \"{}\"", name));
+    throw DriveError(fmt::format("cannot reach \"{}\": {}", name, driver.OutOfReach(*named.front())));
   }
 
   std::unique_ptr<Store> store;
@@ -389,6 +389,17 @@ std::optional<Vec2> Driver::Reach(Object& object) const {
     if (engine().scene.Pick(point).Get() == &object) return point;
   }
   return std::nullopt;
+}
+
+std::string Driver::OutOfReach(Object& object) const {
+  const Ref<Collider> collider = object.Get<Collider>();
+  if (!collider || !collider->enabled) return "it takes no taps";
+  if (!BeforeCamera(object)) return "it is hidden";
+  const Rect whole = OnScreen(object, collider->Extent());
+  if (!whole.Overlaps(ScreenRect())) return "it is off the screen";
+  const Rect seen{glm::max(whole.min, Vec2(0)), glm::min(whole.max, ScreenRect().max)};
+  const Ref<Object> front = engine().scene.Pick(seen.Centre());
+  return front ? fmt::format("\"{}\" is in front of it", front->Name()) : "nothing takes its taps";
 }
 
 bool Driver::CanTap(std::string_view name) const {

@@ -74,6 +74,8 @@ class Driver {
 
   /// A screen point at which the pointer reaches the object, if there is one.
   std::optional<Vec2> Reach(Object& object) const;
+  /// Why the pointer does not reach the object, in a few words.
+  std::string OutOfReach(Object& object) const;
   bool CanTap(std::string_view name) const;
   /// The names that a tap can reach now, tiles aside.
   List<std::string> Buttons() const;
