@@ -17,23 +17,13 @@ constexpr std::string_view kGroundTextureNames[] = {
     "FieldWheat00", "FieldWheat01", "FieldWheat02", "FieldWheat03",
     "Extra Bridge", "Extra Crook", "Extra Pond", "Water"};
 
-constexpr std::string_view kBuildingSpriteNames[] = {
-    "Woodcutter", "Stonemason", "Sawmill", "Potato Farm", "Wheat Farm", "Chicken Farm", "Weaver", "Mill",
-    "Bakery", "Confectionery", "Jam Kitchen", "Fisherman", "Gatherer", "Prospector", "Jeweller",
-    "Storehouse", "Church", "Castle", "Well", "Wheat Silo", "MillLowerPart", "MillWings", "Boat", "Mine"};
+/// The pictures in the buildings' atlas that are no building's own, at their places.
+constexpr std::pair<std::string_view, int> kBuildingPartSprites[] = {
+    {"MillLowerPart", 20}, {"MillWings", 21}, {"Boat", 22}};
 
-constexpr std::string_view kWorkerSpriteNames[] = {
-    "Lumberjack", "Stonemason", "Sawmill Worker", "Potato Farmer", "Wheat Farmer", "Chicken Farmer",
-    "Weaver", "Miller", "Baker", "Confectioner", "Jam Cook", "Fisherman", "Fisherman Back", "Gatherer",
-    "Prospector", "Jeweller", "Priest", "Well Worker", "Miner"};
+/// The same for the villagers' atlas, whose other pictures are the villagers' of the buildings' records.
+constexpr std::pair<std::string_view, int> kVillagerPartSprites[] = {{"Fisherman Back", 12}};
 // clang-format on
-
-constexpr NamePair kMainGoods[] = {
-    {building::kWoodcutter, good::kWood},     {building::kStonemason, good::kStone},
-    {building::kSawmill, good::kPlanks},      {building::kWheatFarm, good::kWheat},
-    {building::kPotatoFarm, good::kPotato},   {building::kMill, good::kFlour},
-    {building::kBakery, good::kBread},        {building::kFisherman, good::kFish},
-    {building::kGatherer, good::kWildberrys}, {building::kWell, good::kWater}};
 
 constexpr NamePair kOpposites[] = {
     {"North", "South"}, {"East", "West"}, {"South", "North"}, {"West", "East"}};
@@ -41,6 +31,11 @@ constexpr NamePair kOpposites[] = {
 int PositionOf(std::span<const std::string_view> names, std::string_view name) {
   const auto found = std::ranges::find(names, name);
   return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+int PlaceIn(std::span<const std::pair<std::string_view, int>> places, std::string_view name) {
+  const auto found = std::ranges::find(places, name, &std::pair<std::string_view, int>::first);
+  return found == places.end() ? -1 : found->second;
 }
 
 template <class Asset>
@@ -58,10 +53,16 @@ int Global_script::FindGroundTextureInt(std::string_view textureToFind) {
 }
 
 int Global_script::FindBuildingSpriteInt(std::string_view buildingToFind) {
-  return PositionOf(kBuildingSpriteNames, buildingToFind);
+  if (const building::Record* record = building::Find(buildingToFind)) return record->sprite;
+  const auto part =
+      std::ranges::find(kBuildingPartSprites, buildingToFind, &std::pair<std::string_view, int>::first);
+  return part == std::end(kBuildingPartSprites) ? -1 : part->second;
 }
 
-int Global_script::FindSpriteInt(std::string_view type) { return PositionOf(kWorkerSpriteNames, type); }
+int Global_script::FindSpriteInt(std::string_view type) {
+  if (const building::Record* record = building::WithWorker(type)) return record->workerSprite;
+  return PlaceIn(kVillagerPartSprites, type);
+}
 
 int Global_script::FindIconInt(std::string_view iconToFind) {
   return FirstBeginningWith(IconsResources, iconToFind);
@@ -83,7 +84,8 @@ const Sprite* Global_script::GetToolSprite(std::string_view toolString) {
 }
 
 std::string Global_script::BuildingsItem(std::string_view building) {
-  return std::string(LookUp(kMainGoods, building));
+  const building::Record* record = building::Find(building);
+  return record && record->mainGood ? std::string(record->product) : "";
 }
 
 std::string Global_script::BuildingTypeToLanguageString(std::string_view type) {

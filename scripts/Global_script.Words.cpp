@@ -1,4 +1,5 @@
-// The word tables from which sentences about goods and buildings are composed.
+// The words from which sentences about goods, buildings and cards are composed. Those of the goods and
+// the buildings are in their records; these tables hold the cards' and a few more.
 #include "scripts/Global_script.h"
 #include "scripts/NameTable.h"
 
@@ -6,169 +7,68 @@ namespace hearthmere {
 namespace {
 
 constexpr NamePair kGermanNames[] = {
-    {"Apple", "Apfel"},
     {"Apple Orchard", "Apfelwiese"},
-    {"Apple Pie", "Apfelkuchen"},
-    {"Bakery", "Bäckerei"},
     {"Boat", "Boot"},
-    {"Bread", "Brot"},
     {"Bridge", "Brücke"},
     {"Building Lot", "Bauplatz"},
-    {"Chicken Farm", "Hühnerfarm"},
-    {"Church", "Kirche"},
-    {"Cloth", "Stoff"},
-    {"Confectionery", "Konditorei"},
-    {"Diamond", "Diamant"},
-    {"Egg", "Ei"},
-    {"Fish", "Fisch"},
-    {"Fisherman", "Angler"},
-    {"Flour", "Mehl"},
     {"Forest", "Wald"},
-    {"Gatherer", "Sammler"},
-    {"Gold", "Gold"},
-    {"Jam", "Marmelade"},
-    {"Jam Kitchen", "Marmeladenküche"},
-    {"Jeweller", "Juwelier"},
-    {"Jewellery", "Schmuck"},
     {"Junction", "Kreuzung"},
-    {"Lobster", "Hummer"},
     {"Meadow", "Wiese"},
-    {"Mill", "Windmühle"},
-    {"Mine", "Mine"},
     {"Mountain", "Berg"},
-    {"Planks", "Bretter"},
-    {"Potato", "Kartoffel"},
-    {"Potato Farm", "Kartoffelbauer"},
-    {"Prospector", "Goldschürfer"},
-    {"Sawmill", "Sägewerk"},
     {"Shepherd", "Schafhirte"},
-    {"Stone", "Stein"},
-    {"Stonemason", "Steinmetz"},
-    {"Storehouse", "Lagerhaus"},
     {"T-Junction", "T-Kreuzung"},
-    {"Water", "Wasser"},
-    {"Weaver", "Weber"},
-    {"Well", "Brunnen"},
-    {"Wheat", "Weizen"},
-    {"Wheat Farm", "Getreidefarm"},
     {"Wildberries", "Waldbeeren"},
-    {"Wildberrys", "Waldbeeren"},
-    {"Wood", "Holz"},
-    {"Woodcutter", "Holzfäller"},
-    {"Wool", "Wolle"},
 };
 
-constexpr NamePair kPlurals[] = {
-    // English
-    {"Apple Pie", "apple pies"},
-    {"Bakery", "Bakeries"},
-    {"Boat", "Fishing boats"},
-    {"Bread", "bread"},
-    {"Chicken Farm", "Chicken Farms"},
-    {"Church", "Churches"},
-    {"Confectionery", "Confectioneries"},
-    {"Fish", "fish"},
-    {"Fisherman", "Fishermen"},
-    {"Gatherer", "Gatherers"},
-    {"Jam", "jam"},
-    {"Jam Kitchen", "Jam Kitchens"},
-    {"Jeweller", "Jewellers"},
-    {"Lobster", "lobsters"},
-    {"Mill", "Mills"},
-    {"Potato", "potatoes"},
-    {"Potato Farm", "Potato Farms"},
-    {"Prospector", "Prospectors"},
-    {"Sawmill", "Sawmills"},
-    {"Stonemason", "Stonemasons"},
-    {"Weaver", "Weavers"},
-    {"Well", "Wells"},
-    {"Wheat Farm", "Wheat Farms"},
-    {"Wood", "wood"},
-    {"Woodcutter", "Woodcutters"},
-    // German
-    {"Angler", "Angler"},
-    {"Apfelkuchen", "Apfelkuchen"},
-    {"Boot", "Fischerboote"},
-    {"Brot", "Brote"},
-    {"Brunnen", "Brunnen"},
-    {"Bäckerei", "Bäckereien"},
-    {"Fisch", "Fische"},
-    {"Getreidefarm", "Getreidefarmen"},
-    {"Goldschürfer", "Goldschürfer"},
-    {"Holz", "Holz"},
-    {"Holzfäller", "Holzfäller"},
-    {"Hummer", "Hummer"},
-    {"Hühnerfarm", "Hühnerfarmen"},
-    {"Juwelier", "Juweliere"},
-    {"Kartoffel", "Kartoffeln"},
-    {"Kartoffelbauer", "Kartoffelbauern"},
-    {"Kirche", "Kirchen"},
-    {"Konditorei", "Konditoreien"},
-    {"Marmelade", "Marmelade"},
-    {"Marmeladenküche", "Marmeladenküchen"},
-    {"Sammler", "Sammler"},
-    {"Steinmetz", "Steinmetze"},
-    {"Sägewerk", "Sägewerke"},
-    {"Weber", "Weber"},
-    {"Windmühle", "Windmühlen"},
-};
+constexpr NamePair kPlurals[] = {{"Boat", "Fishing boats"}, {"Boot", "Fischerboote"}};
 
-constexpr NamePair kPluralsAfterNumber[] = {
-    // English
-    {"Apple", "apples"},
-    {"Apple Pie", "apple pies"},
-    {"Bread", "bread"},
-    {"Cloth", "cloth"},
-    {"Diamond", "diamonds"},
-    {"Egg", "eggs"},
-    {"Fish", "fish"},
-    {"Flour", "flour"},
-    {"Jam", "jars of jam"},
-    {"Jewellery", "pieces of jewellery"},
-    {"Lobster", "lobsters"},
-    {"Planks", "planks"},
-    {"Potato", "potatoes"},
-    {"Stone", "stone"},
-    {"Wheat", "wheat"},
-    {"Wildberrys", "wildberries"},
-    {"Wood", "wood"},
-    {"Wool", "wool"},
-    // German
-    {"Apfel", "Äpfeln"},
-    {"Apfelkuchen", "Apfelkuchen"},
-    {"Bretter", "Brettern"},
-    {"Brot", "Broten"},
-    {"Diamant", "Diamanten"},
-    {"Ei", "Eiern"},
-    {"Fisch", "Fisch"},
-    {"Holz", "Holz"},
-    {"Hummer", "Hummern"},
-    {"Kartoffel", "Kartoffeln"},
-    {"Marmelade", "Gläsern Marmelade"},
-    {"Mehl", "Mehl"},
-    {"Schmuck", "Schmuckstücken"},
-    {"Stein", "Stein"},
-    {"Stoff", "Stoff"},
-    {"Waldbeeren", "Waldbeeren"},
-    {"Weizen", "Weizen"},
-    {"Wolle", "Wolle"},
-};
+/// The first word that `pick` finds in the goods' and the buildings' records for the name, or none.
+std::string_view InRecords(std::string_view name, auto pick) {
+  for (const building::Record& record : building::kRecords) {
+    if (const std::string_view word = pick(record, name); !word.empty()) return word;
+  }
+  for (const good::Record& record : good::kRecords) {
+    if (const std::string_view word = pick(record, name); !word.empty()) return word;
+  }
+  return {};
+}
+
+std::string_view GermanOf(const auto& record, std::string_view name) {
+  return record.name == name ? record.german : std::string_view{};
+}
+
+/// By the English or the German singular.
+std::string_view PluralOf(const auto& record, std::string_view name) {
+  if (record.name == name && !record.plural.empty()) return record.plural;
+  return record.german == name ? record.germanPlural : std::string_view{};
+}
+
+std::string_view AfterNumberOf(const building::Record&, std::string_view) { return {}; }
+std::string_view AfterNumberOf(const good::Record& record, std::string_view name) {
+  if (record.name == name && !record.afterNumber.empty()) return record.afterNumber;
+  return record.german == name ? record.germanAfterNumber : std::string_view{};
+}
 
 }  // namespace
 
 std::string Global_script::Translate(const std::string& IconName) {
-  return MyLanguage == language::kEnglish ? IconName : std::string(LookUp(kGermanNames, IconName));
+  if (MyLanguage == language::kEnglish) return IconName;
+  const std::string_view word = InRecords(IconName, [](const auto& r, auto n) { return GermanOf(r, n); });
+  return std::string(word.empty() ? LookUp(kGermanNames, IconName) : word);
 }
 
 std::string Global_script::GetPluralString(const std::string& Singular) {
   // The one singular that both languages share, so it cannot tell which is meant.
   if (Singular == building::kMine) return MyLanguage == language::kEnglish ? "Mines" : "Minen";
-  return std::string(LookUp(kPlurals, Singular, "*no plural*"));
+  const std::string_view word = InRecords(Singular, [](const auto& r, auto n) { return PluralOf(r, n); });
+  return std::string(word.empty() ? LookUp(kPlurals, Singular, "*no plural*") : word);
 }
 
 std::string Global_script::AccusativePlural(const std::string& InputString) {
   if (InputString == good::kGold) return MyLanguage == language::kGerman ? "Gold" : "gold";
-  return std::string(LookUp(kPluralsAfterNumber, InputString, "no accusative plural"));
+  const std::string_view word =
+      InRecords(InputString, [](const auto& r, auto n) { return AfterNumberOf(r, n); });
+  return std::string(word.empty() ? "no accusative plural" : word);
 }
 
 }  // namespace hearthmere

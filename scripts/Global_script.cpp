@@ -104,8 +104,9 @@ void FindManagers() {
 void LoadSprites() {
   Hub::GroundTextures = Resources::LoadSprites("Sprites/Atlases/Atlas0-Cards");
   Hub::BuildingSprites = Resources::LoadSprites("Sprites/Atlases/Atlas1-Buildings");
-  Hub::BuildingSprites[Hub::FindBuildingSpriteInt(building::kBakery)] =
-      Resources::LoadSprite("Sprites/Buildings/Bakery");
+  for (const building::Record& record : building::kRecords) {
+    if (!record.picture.empty()) Hub::BuildingSprites[record.sprite] = Resources::LoadSprite(record.picture);
+  }
   Hub::WorkerSprites = Resources::LoadSprites("Sprites/Atlases/Atlas2-People");
   Hub::TreeSprites = Resources::LoadSprites("Sprites/Atlases/Atlas3-Trees");
   Hub::TreeSprites[kAppleTreeSprite] = Resources::LoadSprite("Sprites/Trees/Apple");

@@ -32,26 +32,6 @@ struct Meal {
 };
 constexpr std::array<Meal, 2> kMeals{{{good::kPotato, 2, 5}, {good::kBread, 4, 10}}};
 
-/// The achievements that count how often a building consumes a good.
-struct Tally {
-  std::string_view building, good;
-  const char* achievement;
-};
-constexpr Tally kTallies[]{
-    {building::kStonemason, good::kPotato, "PotatoStonemason"},
-    {building::kWoodcutter, good::kBread, "BreadWoodcutter"},
-    {building::kMine, good::kApplePie, "ApplePieMine"},
-    {building::kProspector, good::kJam, "JamProspector"},
-    {building::kChickenFarm, good::kApplePie, "ApplePieChickenFarm"},
-    {building::kSawmill, good::kPotato, "PotatoSawmill"},
-    {building::kMill, good::kBread, "BreadMill"},
-    {building::kWeaver, good::kJam, "JamWeaver"},
-    {building::kPotatoFarm, good::kFish, "FishPotatoField"},
-    {building::kWheatFarm, good::kFish, "FishWheatField"},
-    {building::kPotatoFarm, good::kLobster, "LobsterPotatoField"},
-    {building::kWheatFarm, good::kLobster, "LobsterWheatField"},
-};
-
 int Stock(const std::string& good) { return Global_script::InventoryAndStatistics->GetInventoryCount(good); }
 int Room(const std::string& good) { return Global_script::InventoryAndStatistics->FreeStorage(good); }
 bool OneIn(int chances) { return Random::Below(0, chances) == 0; }
@@ -77,9 +57,10 @@ bool Building_script::Consume(const std::string& good, const std::string& list, 
   if (RegencyMenu->Consuming(BuildingName) != good || Stock(good) <= 0) return false;
   InventoryAndStatistics->RemoveFromInventory(good, 1);
   IconReleaser->QueueIcon(good, -1, tile, list);
-  for (const Tally& tally : kTallies) {
-    if (tally.building == BuildingName && tally.good == good)
-      AchievementManager->AddToProgress(tally.achievement, 1);
+  if (const building::Record* record = building::Find(BuildingName)) {
+    for (const building::Tally& tally : record->tallies) {
+      if (tally.good == good) AchievementManager->AddToProgress(std::string(tally.achievement), 1);
+    }
   }
   return true;
 }

@@ -10,33 +10,22 @@ REGISTER_COMPONENT(Building_script);
 
 namespace {
 
-struct Trade {
-  const char* type;
-  const char* product;
-  List<std::string> inputs = {};
-};
-
-const std::map<std::string_view, Trade> kTrades{
-    {building::kWoodcutter, {Building_script::kCardinal, good::kWood}},
-    {building::kStonemason, {Building_script::kCardinal, good::kStone}},
-    {building::kWell, {Building_script::kCardinal, good::kWater}},
-    {building::kGatherer, {Building_script::kCardinal, good::kWildberrys}},
-    {building::kFisherman, {Building_script::kCardinal, good::kFish}},
-    {building::kProspector, {Building_script::kCardinal, good::kGold}},
-    {building::kChickenFarm, {Building_script::kCardinal, good::kEgg}},
-    {building::kMine, {Building_script::kCardinal, good::kDiamond}},
-    {building::kWheatFarm, {Building_script::kFarm, good::kWheat}},
-    {building::kPotatoFarm, {Building_script::kFarm, good::kPotato}},
-    {building::kSawmill, {Building_script::kInBuilding, good::kPlanks, {good::kWood}}},
-    {building::kWeaver, {Building_script::kInBuilding, good::kCloth, {good::kWool}}},
-    {building::kMill, {Building_script::kInBuilding, good::kFlour, {good::kWheat}}},
-    {building::kJamKitchen, {Building_script::kInBuilding, good::kJam, {good::kWildberrys}}},
-    {building::kJeweller, {Building_script::kInBuilding, good::kJewellery, {good::kGold, good::kDiamond}}},
-    {building::kChurch, {Building_script::kInBuilding, good::kFaith}},
-    {building::kBakery, {Building_script::kInBuilding2, good::kBread, {good::kFlour, good::kWater}}},
-    {building::kConfectionery,
-     {Building_script::kInBuilding2, good::kApplePie, {good::kFlour, good::kEgg, good::kApple}}},
-};
+/// The type that the production passes go by, as saved games hold it.
+const char* TypeOf(building::Work work) {
+  switch (work) {
+    case building::Work::kCardinal:
+      return Building_script::kCardinal;
+    case building::Work::kFarm:
+      return Building_script::kFarm;
+    case building::Work::kInBuilding:
+      return Building_script::kInBuilding;
+    case building::Work::kInBuilding2:
+      return Building_script::kInBuilding2;
+    case building::Work::kNone:
+      break;
+  }
+  return "";
+}
 
 /// In front of every villager.
 constexpr float kNearestSails = -67, kFarthestSails = -65;
@@ -90,16 +79,18 @@ void Building_script::Start() {
 }
 
 std::string Building_script::ProductOf(const std::string& building) {
-  const auto trade = kTrades.find(building);
-  return trade == kTrades.end() ? "" : trade->second.product;
+  return std::string(building::ProductOf(building));
 }
 
 void Building_script::SetBuildingType() {
-  const auto trade = kTrades.find(BuildingName);
-  if (trade == kTrades.end()) return;
-  BuildingType = trade->second.type;
-  RequiredResources = trade->second.inputs;
-  (BuildingType == kFarm ? GrowthType : OutputString) = trade->second.product;
+  const building::Record* record = building::Find(BuildingName);
+  if (!record || record->work == building::Work::kNone) return;
+  BuildingType = TypeOf(record->work);
+  RequiredResources.clear();
+  for (const std::string_view input : record->inputs) {
+    if (!input.empty()) RequiredResources.push_back(std::string(input));
+  }
+  (BuildingType == kFarm ? GrowthType : OutputString) = record->product;
   if (BuildingName == building::kMill) {
     Self().Child(0).Child(0).SetZ(Random::Float(kNearestSails, kFarthestSails));
   }

@@ -18,25 +18,16 @@ enum InfoPanelChild { kTitle = 1, kCostIcons, kTool, kLine, kDescription, kGoods
 /// In planks, before the treasury's multiplier.
 constexpr int kLotPrice = 10;
 
-const std::map<std::string_view, List<Cost>> kCosts{
-    {building::kWoodcutter, {{good::kWood, 10}}},
-    {building::kStonemason, {{good::kStone, 10}}},
-    {building::kSawmill, {{good::kPlanks, 10}}},
-    {building::kPotatoFarm, {{good::kWood, 10}, {good::kStone, 10}}},
-    {building::kWheatFarm, {{good::kPlanks, 10}}},
-    {building::kChickenFarm, {{good::kPlanks, 10}, {good::kWheat, 10}, {good::kWater, 10}}},
-    {building::kWeaver, {{good::kStone, 10}, {good::kPlanks, 10}}},
-    {building::kMill, {{good::kStone, 10}, {good::kPlanks, 10}, {good::kCloth, 10}}},
-    {building::kBakery, {{good::kStone, 10}}},
-    {building::kJamKitchen, {{good::kStone, 10}}},
-    {building::kConfectionery, {{good::kStone, 10}, {good::kPlanks, 10}}},
-    {building::kFisherman, {{good::kPlanks, 10}}},
-    {building::kGatherer, {{good::kPlanks, 10}}},
-    {building::kProspector, {{good::kPlanks, 10}}},
-    {building::kJeweller, {{good::kStone, 10}, {good::kGold, 10}}},
-    {building::kStorehouse, {{good::kStone, 40}, {good::kPlanks, 40}}},
-    {building::kChurch, {{good::kStone, 20}, {good::kGold, 10}}},
-};
+/// The costs of each building, as the panel lists them.
+std::map<std::string_view, List<Cost>> CostTable() {
+  std::map<std::string_view, List<Cost>> costs;
+  for (const building::Record& record : building::kRecords) {
+    for (const building::Amount& cost : record.cost) {
+      if (cost.amount > 0) costs[record.name].push_back({std::string(cost.good), cost.amount});
+    }
+  }
+  return costs;
+}
 
 bool Affordable(const Cost& cost) {
   return Global_script::InventoryAndStatistics->GetInventoryCount(cost.good) >= cost.amount;
@@ -93,6 +84,7 @@ void InfoPanel_script::SetInfoText() {
 
 const List<Cost>& InfoPanel_script::CostsOf(const std::string& building) {
   static const List<Cost> kNothing;
+  static const std::map<std::string_view, List<Cost>> kCosts = CostTable();
   const auto costs = kCosts.find(building);
   return costs == kCosts.end() ? kNothing : costs->second;
 }

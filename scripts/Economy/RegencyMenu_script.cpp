@@ -21,32 +21,36 @@ using Hub = Global_script;
 
 enum RegencyChild { kConsumerRow, kGoodsRow, kRegencyNameTag, kHeader };
 
-struct ConsumerGroup {
-  List<std::string> kinds;
-  Color color;
-};
+/// The colour of each group's row, by the group.
+constexpr Color kGroupColors[] = {kBlack, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {0, 1, 1}, {1, 0, 1}};
 
-const ConsumerGroup ProducingConsumers{{building::kWoodcutter, building::kStonemason, building::kWell},
-                                       {0, 0, 1}};
-const ConsumerGroup FarmBuildings{{building::kPotatoFarm, building::kWheatFarm}, {0, 1, 0}};
-const ConsumerGroup ProcessingConsumers{
-    {building::kSawmill, building::kJamKitchen, building::kWeaver, building::kMill, building::kBakery,
-     building::kConfectionery, building::kJeweller},
-    {1, 0, 0}};
-const ConsumerGroup ForagingConsumers{{building::kFisherman, building::kGatherer, building::kProspector,
-                                       building::kChickenFarm, ground::kBoat, building::kMine},
-                                      {0, 1, 1}};
-const ConsumerGroup OtherConsumers{{building::kChurch}, {1, 0, 1}};
-
-/// The groups to which each good is offered.
-const std::map<std::string_view, List<const ConsumerGroup*>> kConsumers{
-    {good::kPotato, {&ProducingConsumers, &ProcessingConsumers}},
-    {good::kBread, {&ProducingConsumers, &ProcessingConsumers}},
-    {good::kFish, {&FarmBuildings}},
-    {good::kLobster, {&FarmBuildings}},
-    {good::kJam, {&ProcessingConsumers, &ForagingConsumers}},
-    {good::kApplePie, {&FarmBuildings, &ForagingConsumers}},
+/// A card that the regency feeds beside the buildings, at its place within its group.
+struct FedCard {
+  std::string_view name;
+  Consumers group;
+  int place;
 };
+constexpr FedCard kFedCards[] = {{ground::kBoat, Consumers::kForaging, 4}};
+
+Consumers GroupOf(std::string_view consumer) {
+  if (const building::Record* record = building::Find(consumer)) return record->consumers;
+  const auto card = std::ranges::find(kFedCards, consumer, &FedCard::name);
+  return card == std::end(kFedCards) ? Consumers::kNone : card->group;
+}
+
+/// The consumers of the group, in the order of their places.
+List<std::string> Members(Consumers group) {
+  std::map<int, std::string_view> byPlace;
+  for (const building::Record& record : building::kRecords) {
+    if (record.consumers == group) byPlace[record.consumerPlace] = record.name;
+  }
+  for (const FedCard& card : kFedCards) {
+    if (card.group == group) byPlace[card.place] = card.name;
+  }
+  List<std::string> members;
+  for (const auto& [place, name] : byPlace) members.push_back(std::string(name));
+  return members;
+}
 
 /// A sentence on a consumer {0} and a good {1}. Korean orders its words differently, so it is
 /// translated as a whole.
@@ -115,12 +119,13 @@ std::string RegencyMenu_script::Consuming(const std::string& Building) const {
 }
 
 List<std::string> RegencyMenu_script::GetConsumersList(const std::string& ForGood) const {
-  const auto groups = kConsumers.find(ForGood);
-  if (groups == kConsumers.end()) return {};
+  const good::Record* record = good::Find(ForGood);
+  if (!record) return {};
   const LevelInfo_script& level = Game_script::LoadedInfo();
   List<std::string> consumers;
-  for (const ConsumerGroup* group : groups->second) {
-    for (const std::string& kind : group->kinds) {
+  for (const Consumers group : record->offeredTo) {
+    if (group == Consumers::kNone) continue;
+    for (const std::string& kind : Members(group)) {
       if (level.UnlockedBuildings.Contains(kind) || level.UnlockedShopCards.Contains(kind))
         consumers.push_back(kind);
     }
@@ -133,11 +138,7 @@ bool RegencyMenu_script::Refuses(const std::string& consumer, const std::string&
 }
 
 Color RegencyMenu_script::BackgroundColorFor(const std::string& Consumer) {
-  for (const auto* group :
-       {&ProducingConsumers, &FarmBuildings, &ProcessingConsumers, &ForagingConsumers, &OtherConsumers}) {
-    if (group->kinds.Contains(Consumer)) return group->color;
-  }
-  return kBlack;
+  return kGroupColors[static_cast<int>(GroupOf(Consumer))];
 }
 
 // ---- The menu

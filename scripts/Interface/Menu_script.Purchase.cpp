@@ -27,22 +27,22 @@ constexpr int kReserve = 10;
 constexpr int kStorehouseStorage = 500;
 constexpr int kChurchFaith = 30;
 
+/// The warning for a good that the player has no building to make yet.
 struct Warning {
   const char* good;
-  const char* producer;
   bool Menu_script::*issued;
   const char* scroll;
   const char* message;
 };
 
 constexpr Warning kWarnings[]{
-    {good::kWood, building::kWoodcutter, &Menu_script::WoodWarningIssued, "Wood Warning",
+    {good::kWood, &Menu_script::WoodWarningIssued, "Wood Warning",
      "Warning! You don't have a woodcutter yet!\nTap again to continue anyway._"
      "Achtung! Du hast noch keinen Holzfäller!\nTippe nochmal um trotzdem fortzufahren."},
-    {good::kStone, building::kStonemason, &Menu_script::StoneWarningIssued, "Stone Warning",
+    {good::kStone, &Menu_script::StoneWarningIssued, "Stone Warning",
      "Warning! You don't have a stonemason yet!\nTap again to continue anyway._"
      "Achtung! Du hast noch keinen Steinmetz!\nTippe nochmal um trotzdem fortzufahren."},
-    {good::kPlanks, building::kSawmill, &Menu_script::PlanksWarningIssued, "Planks Warning",
+    {good::kPlanks, &Menu_script::PlanksWarningIssued, "Planks Warning",
      "Warning! You don't have a sawmill yet!\nTap again to continue anyway._"
      "Achtung! Du hast noch kein Sägewerk!\nTippe nochmal um trotzdem fortzufahren."},
 };
@@ -98,8 +98,9 @@ void OpenStorehouse() {
 bool Menu_script::IssueWarning(const std::string& WhenBuying) {
   const List<Cost> bill = Bill(WhenBuying);
   for (const Warning& warning : kWarnings) {
-    if (WhenBuying == warning.producer || this->*warning.issued) continue;
-    if (!EatsIntoReserve(bill, warning.good) || GameScript->BuildingExists(warning.producer)) continue;
+    const std::string producer(building::MakerOf(warning.good)->name);
+    if (WhenBuying == producer || this->*warning.issued) continue;
+    if (!EatsIntoReserve(bill, warning.good) || GameScript->BuildingExists(producer)) continue;
     MessageToPlayerSystem->ShowMessagePermamentlyAfterSeconds(warning.message, 0);
     if (GameScript->InCampaign()) ScrollsManager->QueueTutorialMessage(warning.scroll, 1);
     GameMarkerScript->GMTiles[0]->IconSprite->color = {1, 0, 0, 1};

@@ -26,43 +26,13 @@ constexpr int kDiamondsForAchievement = 20;
 constexpr char kConsumptionScroll[] = "Consumption Warning";
 constexpr std::array<std::string_view, 3> kBerryKinds{"Blackberry", "Raspberry", "Blueberry"};
 
-/// A raw good has points of its own; a processed one is worth twice its inputs.
-struct Worth {
-  int points = 0;
-  List<std::string> inputs = {};
-};
-
-const std::map<std::string_view, Worth> kWorth{
-    {good::kWood, {2}},
-    {good::kStone, {2}},
-    {good::kWater, {2}},
-    {good::kFish, {4}},
-    {good::kApple, {4}},
-    {good::kWildberrys, {4}},
-    {good::kEgg, {4}},
-    {good::kWool, {4}},
-    {good::kPotato, {6}},
-    {good::kWheat, {6}},
-    {good::kGold, {8}},
-    {good::kLobster, {8}},
-    {good::kDiamond, {12}},
-    {good::kPlanks, {.inputs = {good::kWood}}},
-    {good::kCloth, {.inputs = {good::kWool}}},
-    {good::kFlour, {.inputs = {good::kWheat}}},
-    {good::kJam, {.inputs = {good::kWildberrys}}},
-    {good::kBread, {.inputs = {good::kFlour, good::kWater}}},
-    {good::kJewellery, {.inputs = {good::kGold, good::kDiamond}}},
-    {good::kApplePie, {.inputs = {good::kFlour, good::kEgg, good::kApple}}},
-};
-
-/// What producing a good for the first time unlocks.
-const std::map<std::string_view, std::string> kAchievements{
-    {good::kWood, "Woodcutter"},    {good::kStone, "Stonemason"},       {good::kFish, "Fisherman"},
-    {good::kApple, "GathererII"},   {good::kWildberrys, "GathererI"},   {good::kEgg, "Chicken Farm"},
-    {good::kGold, "Prospector"},    {good::kPlanks, "Sawmill"},         {good::kCloth, "Weaver"},
-    {good::kFlour, "Mill"},         {good::kJam, "Jam Kitchen"},        {good::kBread, "Bakery"},
-    {good::kJewellery, "Jeweller"}, {good::kApplePie, "Confectionery"},
-};
+/// What making the good for the first time unlocks, if anything.
+std::string_view AchievementFor(std::string_view good) {
+  const good::Record* record = good::Find(good);
+  if (record && !record->achievement.empty()) return record->achievement;
+  const building::Record* maker = building::MakerOf(good);
+  return maker && maker->firstProduct ? maker->name : std::string_view{};
+}
 
 List<int> ZeroForEachGood() { return List<int>(Global_script::IconsResources.size()); }
 
@@ -127,10 +97,15 @@ std::optional<int> InventoryAndStatistics_script::GetTrend(const std::string& It
 }
 
 int InventoryAndStatistics_script::ConvertToScore(const std::string& Item, int Count) {
-  const auto worth = kWorth.find(Item);
-  if (worth == kWorth.end()) return 0;
-  int points = worth->second.points;
-  for (const std::string& input : worth->second.inputs) points += 2 * ConvertToScore(input, 1);
+  // A raw good has points of its own; a made one is worth twice its inputs.
+  const good::Record* record = good::Find(Item);
+  if (!record) return 0;
+  int points = record->points;
+  if (const building::Record* maker = building::MakerOf(Item)) {
+    for (const std::string_view input : maker->inputs) {
+      if (!input.empty()) points += 2 * ConvertToScore(std::string(input), 1);
+    }
+  }
   return points * Count;
 }
 
@@ -172,8 +147,9 @@ void InventoryAndStatistics_script::Reward(const std::string& good, int amount) 
   if (good == good::kFaith) FaithThisTurn += amount;
 
   AchievementManager->AddToProgress(good + "Total", amount);
-  const auto achievement = kAchievements.find(good);
-  if (achievement != kAchievements.end()) AchievementManager->UnlockAchievement(achievement->second);
+  if (const std::string_view achievement = AchievementFor(good); !achievement.empty()) {
+    AchievementManager->UnlockAchievement(std::string(achievement));
+  }
 }
 
 void InventoryAndStatistics_script::IncreaseStorage(const std::string& Item, int ByCount) {
@@ -223,7 +199,8 @@ void InventoryAndStatistics_script::CheckWoodConsumption() {
   const std::string& bought = MenuScript->JustPlacedBuilding;
   if (bought == building::kWoodcutter || bought == building::kPotatoFarm) return;
   if (GameScript->woodSpendOnCard || std::exchange(overrideConsumptionWarning, false)) return;
-  const bool sawing = InventoryGainThisTurn[FindIconInt(good::kPlanks)] > 0 || bought == building::kSawmill;
+  const bool sawing =
+      InventoryGainThisTurn[FindIconInt(good::kPlanks)] > 0 || building::ProductOf(bought) == good::kPlanks;
   if (!sawing || InventoryGainThisTurn[FindIconInt(good::kWood)] >= 0) return;
 
   MessageToPlayerSystem->ShowMessageForSecondsAfterSeconds(

@@ -18,42 +18,18 @@
 namespace hearthmere {
 namespace {
 
-/// A good and the building, or the shop card, that makes it.
-struct Source {
-  const char* producer;
-  const char* good;
-  /// "Well" and "Mine" name buildings too, but only their cards make goods.
-  bool card = false;
-};
-
-constexpr Source kMaterials[] = {
-    {building::kWoodcutter, good::kWood},
-    {building::kStonemason, good::kStone},
-    {building::kSawmill, good::kPlanks},
-    {building::kGatherer, good::kWildberrys},
-    {building::kProspector, good::kGold},
-    {building::kWheatFarm, good::kWheat},
-    {ground::kShepherd, good::kWool, true},
-    {building::kWeaver, good::kCloth},
-    {building::kMill, good::kFlour},
-    {ground::kWell, good::kWater, true},
-    {ground::kAppleOrchard, good::kApple, true},
-    {building::kChickenFarm, good::kEgg},
-    {ground::kMine, good::kDiamond, true},
-    {building::kJeweller, good::kJewellery},
-};
-constexpr Source kConsumables[] = {
-    {building::kPotatoFarm, good::kPotato}, {building::kFisherman, good::kFish},
-    {building::kJamKitchen, good::kJam},    {ground::kBoat, good::kLobster, true},
-    {building::kBakery, good::kBread},      {building::kConfectionery, good::kApplePie},
-};
-
-List<std::string> AvailableGoods(const LevelInfo_script& record, std::span<const Source> sources) {
+/// The goods of that kind that the level can make, or that are in stock.
+List<std::string> AvailableGoods(const LevelInfo_script& record, good::Kind kind) {
   List<std::string> goods;
-  for (const auto& [producer, good, card] : sources) {
-    const List<std::string>& unlocked = card ? record.UnlockedShopCards : record.UnlockedBuildings;
-    if (unlocked.Contains(producer) || Global_script::InventoryAndStatistics->GetInventoryCount(good) > 0) {
-      goods.push_back(good);
+  for (const good::Record& good : good::kRecords) {
+    if (good.kind != kind) continue;
+    // "Well" and "Mine" name buildings too, but only their cards make goods.
+    const building::Record* maker = good.card.empty() ? building::MakerOf(good.name) : nullptr;
+    const List<std::string>& unlocked = maker ? record.UnlockedBuildings : record.UnlockedShopCards;
+    const std::string producer(maker ? maker->name : good.card);
+    const std::string name(good.name);
+    if (unlocked.Contains(producer) || Global_script::InventoryAndStatistics->GetInventoryCount(name) > 0) {
+      goods.push_back(name);
     }
   }
   return goods;
@@ -171,11 +147,13 @@ int Level_script::AddToHighscoreList(int NewScore) {
 }
 
 List<std::string> Level_script::UnlockedItems() const {
-  List<std::string> goods = AvailableGoods(*LevelInfo, kMaterials);
+  List<std::string> goods = AvailableGoods(*LevelInfo, good::Kind::kMaterial);
   goods.Append(UnlockedGoods());
   return goods;
 }
 
-List<std::string> Level_script::UnlockedGoods() const { return AvailableGoods(*LevelInfo, kConsumables); }
+List<std::string> Level_script::UnlockedGoods() const {
+  return AvailableGoods(*LevelInfo, good::Kind::kConsumable);
+}
 
 }  // namespace hearthmere

@@ -33,19 +33,25 @@ Routine FrameEnds(int count) {
 
 REGISTER_COMPONENT(MapCreator_script);
 
-const List<std::string> MapCreator_script::AllBuildings{
-    building::kWoodcutter, building::kStonemason,    building::kPotatoFarm,  building::kWheatFarm,
-    building::kSawmill,    building::kJamKitchen,    building::kWeaver,      building::kMill,
-    building::kBakery,     building::kConfectionery, building::kJeweller,    building::kFisherman,
-    building::kGatherer,   building::kProspector,    building::kChickenFarm, building::kStorehouse,
-    building::kChurch};
+const List<std::string> MapCreator_script::AllBuildings = [] {
+  List<std::string> buildings;
+  for (const building::Record& record : building::kRecords) {
+    if (record.sandbox) buildings.push_back(std::string(record.name));
+  }
+  return buildings;
+}();
 const List<std::string> MapCreator_script::AllShopCards{
     ground::kMeadow,       ground::kForest,       ground::kMountain,      ground::kWater,
     ground::kRoadStraight, ground::kRoadBend,     ground::kRoadTJunction, ground::kRoadJunction,
     ground::kBuildingLot,  ground::kBridge,       ground::kShepherd,      ground::kWell,
     ground::kBoat,         ground::kAppleOrchard, ground::kMine};
-const List<std::string> MapCreator_script::AllConsumables{good::kPotato,  good::kFish,  good::kJam,
-                                                          good::kLobster, good::kBread, good::kApplePie};
+const List<std::string> MapCreator_script::AllConsumables = [] {
+  List<std::string> goods;
+  for (const good::Record& record : good::kRecords) {
+    if (record.kind == good::Kind::kConsumable) goods.push_back(std::string(record.name));
+  }
+  return goods;
+}();
 
 void MapCreator_script::Configure(Fields& fields) { fields.Read("CustomLevel", CustomLevel); }
 

@@ -14,28 +14,12 @@
 namespace hearthmere {
 namespace {
 
-constexpr NamePair kVillagers[] = {
-    {building::kWoodcutter, profession::kLumberjack},
-    {building::kStonemason, profession::kStonemason},
-    {building::kSawmill, profession::kSawmillWorker},
-    {building::kPotatoFarm, profession::kPotatoFarmer},
-    {building::kWheatFarm, profession::kWheatFarmer},
-    {building::kChickenFarm, profession::kChickenFarmer},
-    {building::kWeaver, profession::kWeaver},
-    {building::kMill, profession::kMiller},
-    {building::kBakery, profession::kBaker},
-    {building::kConfectionery, profession::kConfectioner},
-    {building::kJamKitchen, profession::kJamCook},
-    {building::kFisherman, profession::kFisherman},
-    {building::kGatherer, profession::kGatherer},
-    {building::kProspector, profession::kProspector},
-    {building::kJeweller, profession::kJeweller},
-    {building::kChurch, profession::kPriest},
-    {building::kWell, profession::kWellWorker},
-    {ground::kTWell, profession::kWellWorker},
-    {building::kMine, profession::kMiner},
-    {building::kCastle, profession::kKing},
-};
+/// The villager of a building, or of a well that came with its card.
+std::string_view VillagerOf(std::string_view building) {
+  if (building == ground::kTWell) return profession::kWellWorker;
+  const building::Record* record = building::Find(building);
+  return record ? record->worker : std::string_view{};
+}
 
 constexpr int kCastleStorage = 50;
 constexpr float kModelDepth = -0.1f;
@@ -112,7 +96,7 @@ void Tile_script::SetBuildingChild(int buildingInt) {
 }
 
 void Tile_script::SpawnWorkerNow() {
-  const std::string_view villager = LookUp(kVillagers, BuildingString);
+  const std::string_view villager = VillagerOf(BuildingString);
   if (villager.empty()) return;
   const bool walksFromCastle = LoadPrefix.empty() && BuildingString != building::kCastle;
   const int spawnTile = walksFromCastle ? GlobalNavigationController->NearestCastleFrom(MyInt) : MyInt;

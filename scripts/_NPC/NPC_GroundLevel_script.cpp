@@ -17,37 +17,16 @@ REGISTER_COMPONENT(NPC_GroundLevel_script);
 
 namespace {
 
-enum class Workplace { kNone, kOutdoors, kIndoors };
+using building::Workplace;
 
 struct Trade {
   Workplace workplace = Workplace::kNone;
-  const char* tool = nullptr;
-};
-
-const std::map<std::string_view, Trade> kTrades = {
-    {profession::kLumberjack, {Workplace::kOutdoors, "Axe"}},
-    {profession::kStonemason, {Workplace::kOutdoors, "Pickaxe"}},
-    {profession::kGatherer, {Workplace::kOutdoors}},
-    {profession::kFisherman, {Workplace::kOutdoors, "Fishing Rod"}},
-    {profession::kPotatoFarmer, {Workplace::kOutdoors, "Hoe"}},
-    {profession::kWheatFarmer, {Workplace::kOutdoors, "Hoe"}},
-    {profession::kProspector, {Workplace::kOutdoors, "Gold Pan"}},
-    {profession::kSawmillWorker, {Workplace::kIndoors, "Saw"}},
-    {profession::kBaker, {Workplace::kIndoors, "Rolling Pin"}},
-    {profession::kConfectioner, {Workplace::kIndoors, "Rolling Pin"}},
-    {profession::kMiner, {Workplace::kIndoors, "Pickaxe"}},
-    {profession::kMiller, {Workplace::kIndoors}},
-    {profession::kWeaver, {Workplace::kIndoors}},
-    {profession::kPriest, {Workplace::kIndoors}},
-    {profession::kChickenFarmer, {Workplace::kIndoors}},
-    {profession::kJamCook, {Workplace::kIndoors}},
-    {profession::kJeweller, {Workplace::kIndoors}},
-    {profession::kKing, {Workplace::kIndoors}},
+  std::string_view tool;
 };
 
 Trade TradeOf(const Object& villager) {
-  const auto found = kTrades.find(villager.Name());
-  return found == kTrades.end() ? Trade{} : found->second;
+  const building::Record* home = building::WithWorker(villager.Name());
+  return home ? Trade{home->workplace, home->tool} : Trade{};
 }
 
 }  // namespace
@@ -120,7 +99,8 @@ void NPC_GroundLevel_script::QueueRoadTo(int tile, const std::string& stepTask) 
 }
 
 void NPC_GroundLevel_script::AttachToolIfNeeded() {
-  if (const char* tool = TradeOf(Self()).tool) NPCAnimator->AttachTool(tool);
+  if (const std::string_view tool = TradeOf(Self()).tool; !tool.empty())
+    NPCAnimator->AttachTool(std::string(tool));
 }
 
 void NPC_GroundLevel_script::SetSprite(const std::string& Profession) {

@@ -50,5 +50,21 @@ TEST_F(LookUpsTest, TheAtlasesStandInTheOrderOfTheirNameLists) {
   }
 }
 
+TEST_F(LookUpsTest, EveryBuildingsRecordMeetsTheGoodsAndThePicturesThatTheGameLoads) {
+  Launch();
+  for (const building::Record& record : building::kRecords) {
+    SCOPED_TRACE(record.name);
+    EXPECT_TRUE(building::Sound(record));
+    // The silo's picture calls it by its other name.
+    if (record.name != building::kWheatSilo) {
+      EXPECT_EQ(English(Hub::BuildingTypeToLanguageString(std::string(record.name))), record.name);
+    }
+    EXPECT_TRUE(Hub::BuildingChilds[Hub::FindBuildingChildInt(record.name)]->name.starts_with(record.name));
+    if (!record.worker.empty()) {
+      EXPECT_EQ(Hub::FindSpriteInt(record.worker) < 0, record.name == "Castle");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hearthmere
