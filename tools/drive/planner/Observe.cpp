@@ -33,12 +33,6 @@ constexpr std::pair<Card, Card> kPlainKinds[] = {{kShepherdCard, kMeadowCard},
                                                  {kBoatCard, kWaterCard}};
 
 // Each gives its "none" for a name that it does not know.
-Good GoodNamed(std::string_view name) {
-  return static_cast<Good>(std::ranges::find(kGoodNames, name) - kGoodNames.begin());
-}
-Card CardNamed(std::string_view name) {
-  return static_cast<Card>(std::ranges::find(kCards, name, &CardKind::name) - kCards.begin());
-}
 Work WorkNamed(std::string_view name) {
   return static_cast<Work>(std::ranges::find(kWorks, name, &WorkKind::name) - kWorks.begin());
 }

@@ -150,32 +150,92 @@ struct WorkKind {
   std::array<Good, 3> inputs{kNoGood, kNoGood, kNoGood};
 };
 
-inline constexpr std::array<WorkKind, kWorkCount> kWorks{{
-    {ground::kShepherd, kShepherdCard, Trade::kNone, kWool, 0.75f},
-    {ground::kBoat, kBoatCard, Trade::kForaging, kLobster, 0.6f, 1},
-    {building::kPotatoFarm, kLotCard, Trade::kFarming, kPotato, 0.36f},
-    {building::kWheatFarm, kLotCard, Trade::kFarming, kWheat, 0.36f},
-    {building::kWoodcutter, kLotCard, Trade::kBasic, kWood, 1.8f},
-    {building::kStonemason, kLotCard, Trade::kBasic, kStone, 1.8f},
-    {building::kWell, kWellCard, Trade::kBasic, kWater, 1},
-    {building::kGatherer, kLotCard, Trade::kForaging, kBerries, 0.8f, 1.8f},
-    {ground::kAppleOrchard, kOrchardCard, Trade::kNone, kApple, 1.2f},
-    {building::kFisherman, kLotCard, Trade::kForaging, kFish, 0.4f, 1},
-    {building::kProspector, kLotCard, Trade::kForaging, kGold, 0.08f, 0.8f},
-    {building::kChickenFarm, kLotCard, Trade::kForaging, kEgg, 0.5f, 1},
-    {building::kMine, kMineCard, Trade::kForaging, kDiamond, 1, 1},
-    {building::kSawmill, kLotCard, Trade::kProcessing, kPlanks, 1, 0, {kWood, kNoGood, kNoGood}},
-    {building::kWeaver, kLotCard, Trade::kProcessing, kCloth, 1, 0, {kWool, kNoGood, kNoGood}},
-    {building::kMill, kLotCard, Trade::kProcessing, kFlour, 1, 0, {kWheat, kNoGood, kNoGood}},
-    {building::kJamKitchen, kLotCard, Trade::kProcessing, kJam, 1, 0, {kBerries, kNoGood, kNoGood}},
-    {building::kJeweller, kLotCard, Trade::kProcessing, kJewellery, 1, 0, {kGold, kDiamond, kNoGood}},
-    {building::kBakery, kLotCard, Trade::kProcessing, kBread, 1, 0, {kFlour, kWater, kNoGood}},
-    {building::kConfectionery, kLotCard, Trade::kProcessing, kApplePie, 1, 0, {kFlour, kEgg, kApple}},
-    {building::kStorehouse, kLotCard},
-    {building::kChurch, kLotCard},
-    {ground::kRoadTJunction, kForkCard},
-    {ground::kRoadJunction, kCrossingCard},
-}};
+constexpr Good GoodNamed(std::string_view name) {
+  for (int good = 0; good < kGoodCount; ++good) {
+    if (kGoodNames[good] == name) return static_cast<Good>(good);
+  }
+  return kNoGood;
+}
+
+/// The planner's own figures for a work; all else it reads from the building's or the card's record.
+struct Tuning {
+  std::string_view name;
+  float usualYield = 0, usualTries = 0;
+  /// For a card; a building's follows from the regency's group of its record.
+  Trade trade = Trade::kNone;
+};
+
+constexpr Trade TradeOf(Consumers group) {
+  switch (group) {
+    case Consumers::kProducing:
+      return Trade::kBasic;
+    case Consumers::kFarm:
+      return Trade::kFarming;
+    case Consumers::kProcessing:
+      return Trade::kProcessing;
+    case Consumers::kForaging:
+      return Trade::kForaging;
+    default:
+      return Trade::kNone;
+  }
+}
+
+constexpr Card CardNamed(std::string_view name) {
+  for (int card = 0; card < kCardCount; ++card) {
+    if (kCards[card].name == name) return static_cast<Card>(card);
+  }
+  return kNoCard;
+}
+
+constexpr WorkKind KindOf(const Tuning& tuning) {
+  WorkKind kind{tuning.name, CardNamed(tuning.name), tuning.trade,
+                kNoGood,     tuning.usualYield,      tuning.usualTries};
+  if (const building::Record* record = building::Find(tuning.name)) {
+    if (record->onLot) kind.card = kLotCard;
+    kind.trade = TradeOf(record->consumers);
+    kind.output = GoodNamed(record->product);
+    for (int i = 0; i < 3; ++i) kind.inputs[i] = GoodNamed(record->inputs[i]);
+  } else {
+    for (const good::Record& good : good::kRecords) {
+      if (good.card == tuning.name) kind.output = GoodNamed(good.name);
+    }
+  }
+  return kind;
+}
+
+/// In the order of Work.
+inline constexpr Tuning kTunings[] = {
+    {ground::kShepherd, 0.75f},
+    {ground::kBoat, 0.6f, 1, Trade::kForaging},
+    {building::kPotatoFarm, 0.36f},
+    {building::kWheatFarm, 0.36f},
+    {building::kWoodcutter, 1.8f},
+    {building::kStonemason, 1.8f},
+    {building::kWell, 1},
+    {building::kGatherer, 0.8f, 1.8f},
+    {ground::kAppleOrchard, 1.2f},
+    {building::kFisherman, 0.4f, 1},
+    {building::kProspector, 0.08f, 0.8f},
+    {building::kChickenFarm, 0.5f, 1},
+    {building::kMine, 1, 1},
+    {building::kSawmill, 1},
+    {building::kWeaver, 1},
+    {building::kMill, 1},
+    {building::kJamKitchen, 1},
+    {building::kJeweller, 1},
+    {building::kBakery, 1},
+    {building::kConfectionery, 1},
+    {building::kStorehouse},
+    {building::kChurch},
+    {ground::kRoadTJunction},
+    {ground::kRoadJunction},
+};
+
+inline const std::array<WorkKind, kWorkCount> kWorks = [] {
+  std::array<WorkKind, kWorkCount> works{};
+  for (int work = 0; work < kWorkCount; ++work) works[work] = KindOf(kTunings[work]);
+  return works;
+}();
 
 template <class T>
 using PerGood = std::array<T, kGoodCount>;
