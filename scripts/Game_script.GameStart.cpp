@@ -44,7 +44,6 @@ constexpr int kSandboxStorage = 50;
 
 constexpr char kSupplementLevel[] = "Fish";
 constexpr char kSupplementTutorial[] = "Supplement Cards";
-constexpr int kLastLevelsOfStages[] = {3, 6, 9, 10, 13, 16, 17, 20, 23};
 
 Routine UntilScrollIsClosed() {
   return Until([] { return !Global_script::ScrollsManager->InfoScroll->shown; });
@@ -273,7 +272,7 @@ Routine Game_script::NextLevelCoroutine() {
   const int finished = MenuScript->LoadedLevel->Identifyer;
   // The menu may have been paged on since a saved game was begun.
   int& stage = CampaignScript->CurrentCampaignStage;
-  if (Contains(kLastLevelsOfStages, finished)) stage = std::min(stage + 1, Campaign_script::FinalStage);
+  if (campaign::EndsStage(finished)) stage = std::min(stage + 1, Campaign_script::FinalStage);
 
   const Ref<Level_script> next = CampaignScript->GetLevelByIdentifiyer(finished + 1);
   MenuScript->LoadedLevel = next;

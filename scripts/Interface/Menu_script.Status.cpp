@@ -11,7 +11,6 @@
 namespace hearthmere {
 namespace {
 
-constexpr int kLastLevel = 24;
 constexpr float kGiftRowInPortrait = -3.6f;
 constexpr Color kLockedTint{0.8f, 0.8f, 0.8f, 1};
 
@@ -50,7 +49,7 @@ void Menu_script::UpdateNextLevelButton() {
   const Ref<Object> button = Find("Next Level");
   if (!button) return;
   nextLevelAvailable = true;
-  if (LoadedLevel->Identifyer == kLastLevel) {
+  if (LoadedLevel->Identifyer == campaign::kLevelCount) {
     CameraScript->ShowBottomButtons("Credits_Credits", "Blank");
     if (AchievementManager->CampaignFinished == 0) FinishCampaign();
   } else if (CampaignScript->HighestUnlockedLevel() <= LoadedLevel->Identifyer) {

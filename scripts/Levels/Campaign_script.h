@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scripts/Global_script.h"
+#include "scripts/Levels/CampaignShape.h"
 
 namespace hearthmere {
 
@@ -10,11 +11,11 @@ class Level_script;
 
 class Campaign_script : public Global_script {
  public:
-  static constexpr int FinalStage = 9;
-  /// By stage, the star total that opens the next one: two for every level up to there.
-  static constexpr std::array CampaignStageTargets{6, 12, 18, 20, 26, 32, 34, 40, 46, 48};
+  static constexpr int FinalStage = campaign::kFinalStage;
+  /// By stage, the star total that opens the next one.
+  static constexpr std::array CampaignStageTargets = campaign::PerStage(&campaign::Stage::target);
   /// By stage, the sides on which the scepters lie.
-  static constexpr std::array CampaignStageLayouts{"B", "A", "B", "B", "B", "A", "A", "A", "B", "B"};
+  static constexpr std::array CampaignStageLayouts = campaign::PerStage(&campaign::Stage::layout);
 
   void Start() override;
   void Update() override;

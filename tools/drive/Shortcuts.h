@@ -1,11 +1,12 @@
 // Quick ways to where a game begins, for the report, the tests and the benchmarks.
 #pragma once
 
+#include "scripts/Levels/CampaignShape.h"
 #include "tools/drive/Driver.h"
 
 namespace hearthmere {
 
-inline constexpr int kCampaignLevels = 24;
+inline constexpr int kCampaignLevels = campaign::kLevelCount;
 
 /// Runs the start of the program until the main menu can be used.
 void AwaitMainMenu(Driver& driver);

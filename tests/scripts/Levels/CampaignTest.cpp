@@ -1,4 +1,5 @@
 // The campaign menu: stages that open by stars, and the buttons that start their levels.
+#include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Levels/ButtonLevelPlus_script.h"
 #include "scripts/Levels/Campaign_script.h"
@@ -41,6 +42,18 @@ TEST_F(CampaignTest, WhereTheScreenHasRoomAboveTheLevelsTheTitleStandsCentredOve
     EXPECT_NEAR(title.Centre().x, levels.Centre().x, 1) << language;
     EXPECT_GT(title.min.y, levels.max.y) << language;
     EXPECT_LT(title.max.y, Screen::Height()) << language;
+  }
+}
+
+TEST_F(CampaignTest, TheStageFilesFillTheSlotsThatTheCampaignsShapeGivesEachStage) {
+  Launch();
+  const List<Ref<Level_script>>& slots = Hub::GameScript->LevelList;
+  ASSERT_EQ(slots.Count(), 3 * campaign::kStageCount);
+  for (int stage = 0; stage < campaign::kStageCount; ++stage) {
+    const int levels =
+        static_cast<int>(std::count_if(slots.begin() + 3 * stage, slots.begin() + 3 * stage + 3,
+                                       [](const auto& slot) { return !slot->IsBlank(); }));
+    EXPECT_EQ(levels, campaign::kStages[stage].levels) << "stage " << stage + 1;
   }
 }
 
