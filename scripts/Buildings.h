@@ -2,6 +2,7 @@
 // record here, its pictures and its texts; docs/CONTENT.md has the steps.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -201,6 +202,16 @@ constexpr const Record* MakerOf(std::string_view good) {
     if (record.product == good) return &record;
   }
   return nullptr;
+}
+
+/// How much of its product the building can make, at most `most`, from the stock of its inputs as
+/// `stockOf` counts it: the rule of every recipe, which the turn and the driver's planner share.
+template <class Amount, class StockOf>
+constexpr Amount Makeable(const Record& record, Amount most, StockOf stockOf) {
+  for (const std::string_view input : record.inputs) {
+    if (!input.empty()) most = std::min(most, static_cast<Amount>(stockOf(input)));
+  }
+  return most;
 }
 
 constexpr std::string_view ProductOf(std::string_view name) {

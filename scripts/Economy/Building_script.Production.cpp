@@ -55,8 +55,7 @@ struct Building_script::Gathering {
 /// Spends one unit of the good, if it is this building's paired good and in stock.
 bool Building_script::Consume(const std::string& good, const std::string& list, int tile) {
   if (RegencyMenu->Consuming(BuildingName) != good || Stock(good) <= 0) return false;
-  InventoryAndStatistics->RemoveFromInventory(good, 1);
-  IconReleaser->QueueIcon(good, -1, tile, list);
+  Move(good, -1, tile, list);
   if (const building::Record* record = building::Find(BuildingName)) {
     for (const building::Tally& tally : record->tallies) {
       if (tally.good == good) AchievementManager->AddToProgress(std::string(tally.achievement), 1);
@@ -72,7 +71,7 @@ bool Building_script::Consume(const std::string& good, const std::string& list) 
 // ---- Gathering
 
 void Building_script::ProduceCardinal() {
-  if (BuildingType != kCardinal || resting) return;
+  if (!Works(kCardinal)) return;
   if (BuildingName == building::kProspector) MakeProspectorCheck();
   List<Ref<Tile_script>> tiles = ProducingTiles();
   const bool wellInUse = BuildingName == building::kWell && MyTile->BonusString.empty();
@@ -141,9 +140,7 @@ bool Building_script::Gather(Gathering& gathering, Tile_script& tile) {
   if (!HasRoom(gathering.good)) return false;
   gathering.amount = std::min(gathering.amount, Room(gathering.good));
   const std::string work = Contains(kBasicProducers, BuildingName) ? "BasicProduction" : "Foraging";
-  IconReleaser->QueueIcon(gathering.good, gathering.amount, tile.MyInt,
-                          work + Timing(gathering.afterConsumption));
-  InventoryAndStatistics->AddToInventory(gathering.good, gathering.amount, true);
+  Move(gathering.good, gathering.amount, tile.MyInt, work + Timing(gathering.afterConsumption));
   if (gathering.good == good::kDiamond) --tile.TilePlusScript->DiamondCount;
   return true;
 }
@@ -151,7 +148,7 @@ bool Building_script::Gather(Gathering& gathering, Tile_script& tile) {
 // ---- Farming
 
 void Building_script::ProduceFarm() {
-  if (BuildingType != kFarm || resting) return;
+  if (!Works(kFarm)) return;
   const List<Ref<Tile_script>> fields = ProducingTiles();
   bool pieSpent = false;
   for (const auto& field : fields) {
@@ -191,10 +188,10 @@ void Building_script::DungIf(Tile_script& TileToDung) {
 // ---- Processing
 
 void Building_script::ProduceInBuilding(int Phase) {
-  if (BuildingType != (Phase == 0 ? kInBuilding : kInBuilding2) || resting) return;
+  if (!Works(Phase == 0 ? kInBuilding : kInBuilding2)) return;
   const int room = Room(OutputString);
-  int possible = std::min(room, kEndlessSupply);
-  for (const std::string& input : RequiredResources) possible = std::min(possible, Stock(input));
+  const int possible = building::Makeable(*building::Find(BuildingName), std::min(room, kEndlessSupply),
+                                          [](std::string_view input) { return Stock(std::string(input)); });
   if (possible <= 0) return;
 
   int batch = 1;
@@ -206,15 +203,25 @@ void Building_script::ProduceInBuilding(int Phase) {
 
   char letter = 'A' - 1;
   for (const std::string& input : RequiredResources) {
-    InventoryAndStatistics->RemoveFromInventory(input, batch);
-    IconReleaser->QueueIcon(input, -batch, MyTile->MyInt, fmt::format("ProcessingIn{}{}", ++letter, timing));
+    Move(input, -batch, MyTile->MyInt, fmt::format("ProcessingIn{}{}", ++letter, timing));
   }
-  InventoryAndStatistics->AddToInventory(OutputString, output, true);
-  if (BuildingName != building::kChurch) {
-    IconReleaser->QueueIcon(OutputString, output, MyTile->MyInt,
-                            fmt::format("ProcessingOut{}{}", letter, timing));
-  }
+  Move(OutputString, output, MyTile->MyInt, fmt::format("ProcessingOut{}{}", letter, timing));
   InventoryMenuScript->RefreshAll();
+}
+
+// ---- The seam
+
+/// The one place that decides whether a building takes part in a pass; a rested one takes part in none.
+bool Building_script::Works(std::string_view pass) const { return BuildingType == pass && !resting; }
+
+/// Faith shows on its own panel, so it rises as no icon.
+void Building_script::Move(const std::string& good, int amount, int tile, const std::string& list) {
+  if (amount < 0) {
+    InventoryAndStatistics->RemoveFromInventory(good, -amount);
+  } else {
+    InventoryAndStatistics->AddToInventory(good, amount, true);
+  }
+  if (good != good::kFaith) IconReleaser->QueueIcon(good, amount, tile, list);
 }
 
 }  // namespace hearthmere

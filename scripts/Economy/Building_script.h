@@ -8,6 +8,8 @@ namespace hearthmere {
 class Tile_script;
 
 /// A turn runs the passes ProduceFarm, ProduceCardinal and ProduceInBuilding, each over all buildings.
+/// What a building takes and makes follows its record in Buildings.h, the recipe that the driver's
+/// planner reads too; every good that it moves goes through Move, with its icon.
 class Building_script : public Global_script {
  public:
   static constexpr char kCardinal[] = "Cardinal", kFarm[] = "Farm";
@@ -42,6 +44,10 @@ class Building_script : public Global_script {
   void ProduceInBuilding(int Phase);
   /// Manures a field that starts a new crop, if the farm is paired with fish or lobster.
   void DungIf(Tile_script& TileToDung);
+  /// Whether the building works in the pass of that kind in this turn.
+  bool Works(std::string_view pass) const;
+  /// Takes goods from the store, or brings them in, and queues the icon that shows it on the tile.
+  void Move(const std::string& good, int amount, int tile, const std::string& list);
 
   Ref<Tile_script> MyTile;
   /// A processor's inputs.

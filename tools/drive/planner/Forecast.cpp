@@ -198,8 +198,9 @@ class Future {
     if (room <= 0) return;
 
     float supply = work == kMine ? std::max(0.0f, land_.diamonds) : room;
-    for (const Good input : kind.inputs) {
-      if (input != kNoGood) supply = std::min(supply, holdings_.stock[input]);
+    if (const building::Record* record = building::Find(kind.name)) {
+      supply = building::Makeable(
+          *record, supply, [this](std::string_view input) { return holdings_.stock[GoodNamed(input)]; });
     }
     const float plain = std::min({output.yield * length, supply, room});
     float extra = 0;
