@@ -108,7 +108,7 @@ void LayBonus(Tile_script& tile, const std::string& bonus) {
 }
 
 void SpawnAnimal(const Template* plan, int tile, float z) {
-  Instantiate(plan, Vec3(TileAt(tile).Self().XY(), z), Global_script::CurrentQuaternion)
+  Global_script::InstantiateStanding(plan, Vec3(TileAt(tile).Self().XY(), z))
       .SetParent(Global_script::BoardGO->Child(Board_script::kAnimalLayer));
 }
 
@@ -168,7 +168,7 @@ int Game_script::RandomTilePosition(int freeCircles) {
 void Game_script::SpawnWorker(const std::string& type, int tile, int homeTile) {
   if (!nPCsEnabled) return;
   const Vec2 door = TileAt(tile).GetSpawnPointA();
-  Object& worker = Instantiate(DefaultWorker, Vec3(door, NewYToZ(door, "Worker")), CurrentQuaternion);
+  Object& worker = InstantiateStanding(DefaultWorker, Vec3(door, NewYToZ(door, "Worker")));
   worker.SetName(type);
   worker.SetParent(BoardGO->Child(Board_script::kWorkerLayer));
   worker.SetLocalScale(TileAt(tile).Self().LocalScale() * 0.5f);
@@ -183,7 +183,7 @@ void Game_script::SpawnFlockOfSheep(int tile) { SpawnAnimal(FlockOfSheepPrefab, 
 void Game_script::SpawnBoat(int tile) { SpawnAnimal(Boat, tile, kBoatDepth); }
 
 void Game_script::SpawnChicken(int tile) {
-  Object& chicken = Instantiate(Resources::LoadTemplate("Prefabs/Chicken"), Vec3(0), CurrentQuaternion);
+  Object& chicken = InstantiateStanding(Resources::LoadTemplate("Prefabs/Chicken"), Vec3(0));
   chicken.Get<Chicken_script>()->Init(tile);
   chicken.SetParent(BoardGO->Child(Board_script::kAnimalLayer));
 }

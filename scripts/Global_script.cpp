@@ -219,6 +219,17 @@ void Global_script::DestroyAllChildren(Object& tr) {
   for (Object* child : tr.Children()) child->Destroy();
 }
 
+Object& Global_script::InstantiateStanding(const Template* plan, Vec3 position) {
+  Object& made = Instantiate(plan, position, CurrentQuaternion);
+  if (made.Tag().empty()) made.SetTag(kStandsWithView);
+  return made;
+}
+
+void Global_script::StandUpright(Object& piece) {
+  piece.SetRotation(CurrentQuaternion);
+  if (piece.Tag().empty()) piece.SetTag(kStandsWithView);
+}
+
 void Global_script::ReleaseFreeMiniIcon(const std::string& content, Vec2 position) {
   constexpr float kMiniIconDepth = -63;
   Object& icon = Instantiate(FreeInventoryIcon, Vec3(position, kMiniIconDepth), CurrentQuaternion);

@@ -93,6 +93,10 @@ class Global_script : public Component {
   /// Clears the selection and the interface around it.
   void UnMarkMarkedObject();
   static void DestroyAllChildren(Object& tr);
+  /// Makes a thing that stands upright on the screen, and turns along when the window turns.
+  static Object& InstantiateStanding(const Template* plan, Vec3 position);
+  /// Stands a piece upright on the screen, and has it turn along when the window turns.
+  static void StandUpright(Object& piece);
   /// Offered: lets a good's icon without a number rise and fade.
   static void ReleaseFreeMiniIcon(const std::string& content, Vec2 position);
 

@@ -24,6 +24,8 @@ using namespace platform;
 
 /// The tag of whatever turns with the camera.
 inline constexpr char kToBeRotated[] = "ToBeRotated";
+/// The tag of what stands upright on the board and turns along when the window turns in place.
+inline constexpr char kStandsWithView[] = "StandsWithView";
 
 /// Writes a text into the object's text mesh and into its shadow, the text mesh of its child 0.
 inline void SetTextWithShadow(Object& label, const std::string& text) {

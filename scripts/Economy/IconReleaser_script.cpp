@@ -258,7 +258,7 @@ void IconReleaser_script::MakeAndReleaseIcon(const IconInfo& Icon) {
 }
 
 Object& IconReleaser_script::MakeRisingIcon(const std::string& good, int value, Vec3 position) {
-  Object& icon = Instantiate(FreeInventoryIcon, position, CurrentQuaternion);
+  Object& icon = InstantiateStanding(FreeInventoryIcon, position);
   InventoryIcon_script& widget = *icon.Child(kWidgetChild).Get<InventoryIcon_script>();
   widget.Init();
   widget.Set(good, value);

@@ -140,12 +140,15 @@ void Camera_script::LayOut() {
   // The layout measures in the units of the view at the scene's start, whatever the zoom is now.
   MyGUIlayer->SetLocalScale(laidOutScale_);
   ReleaseUIElements();
+  const float turnedFrom = CurrentQuaternion;
+  const std::vector<StandingPiece> standing = StandingPieces();
   landscape = Screen::Width() > Screen::Height();
   CurrentQuaternion = landscape ? 90 : 0;
   Self().SetRotation(CurrentQuaternion);
   Cam->size = SizeForLongSide(DefaultZoomInit);
   FitGUI();
   RotateEverythingBut();
+  if (CurrentQuaternion != turnedFrom) TurnTheBoardAlong(standing, CurrentQuaternion - turnedFrom);
   PositionUIElements();
   AttachUIElements();
   InGameLevelTarget->SetWidth(landscape ? ScreenHeightWorld : ScreenWidthWorld);
@@ -156,6 +159,28 @@ void Camera_script::LayOut() {
 
 void Camera_script::RotateEverythingBut() {
   for (Object* object : FindAllWithTag(kToBeRotated)) object->SetRotation(CurrentQuaternion);
+}
+
+std::vector<Camera_script::StandingPiece> Camera_script::StandingPieces() {
+  std::vector<StandingPiece> standing;
+  for (Object* piece : FindAllWithTag(kStandsWithView)) {
+    int generations = 0;
+    for (Ref<Object> above = piece->Parent(); above; above = above->Parent()) ++generations;
+    standing.push_back({piece, piece->Rotation(), generations});
+  }
+  // A piece turns before what it carries, which then only keeps its own turn.
+  std::ranges::sort(standing, {}, &StandingPiece::generations);
+  return standing;
+}
+
+void Camera_script::TurnTheBoardAlong(const std::vector<StandingPiece>& standing, float degrees) {
+  // What was made standing in the old view stands in the new one as if it had been made there,
+  // keeping whatever turn or pose it has of its own.
+  for (const StandingPiece& piece : standing) piece.object->SetRotation(piece.rotation + degrees);
+  // Fields and wells lie with their rows down the screen, and yards lay their paths for the view.
+  for (const Ref<Tile_script>& tile : Tiles) {
+    if (tile && !tile->isCard && tile->Content == state::kSet) tile->FollowView();
+  }
 }
 
 void Camera_script::ChangeToPortrait() {

@@ -206,6 +206,14 @@ class Camera_script : public Global_script {
  private:
   void ReadDisplaySettings();
   void LayOut();
+  /// A piece that stands upright in the view, its rotation before the view turned, and how deep it hangs.
+  struct StandingPiece {
+    Object* object;
+    float rotation;
+    int generations;
+  };
+  static std::vector<StandingPiece> StandingPieces();
+  static void TurnTheBoardAlong(const std::vector<StandingPiece>& standing, float degrees);
   Routine ChangeOrientationCoroutine(Orientation orientation);
 
   /// The size at which the screen's long or short side reaches that far from its middle.

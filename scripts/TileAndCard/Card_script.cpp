@@ -80,7 +80,7 @@ void Card_script::ResizeQuestionmark() {
 
 void Card_script::EnableQuestionmark() {
   CardHolderScript->DisableAllQuestionmarks();
-  QuestionmarkSprite->Self().Parent()->SetRotation(CurrentQuaternion);
+  StandUpright(*QuestionmarkSprite->Self().Parent());
   QuestionmarkSprite->enabled = QuestionmarkSpriteShadow->enabled = true;
   questionmarkOn = MenuScript->questionmarkOn = true;
 }

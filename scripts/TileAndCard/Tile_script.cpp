@@ -108,7 +108,8 @@ void Tile_script::SetGround(std::string setString) {
 
   const bool turnsWithView = Contains(kTurnedWithTheView, GroundString);
   if (turnsWithView) RotateWater();
-  Self().Child(kGroundChild).SetTag(turnsWithView ? kToBeRotated : "");
+  const bool standsUpright = GroundString == ground::kBridge;
+  Self().Child(kGroundChild).SetTag(turnsWithView ? kToBeRotated : standsUpright ? kStandsWithView : "");
   if (!isCard) JoinBoard();
 }
 
@@ -150,6 +151,8 @@ void Tile_script::SetGroundTexture(int tex) {
 
 void Tile_script::ShowOverlay(const Sprite* sprite, bool upright) {
   Object& overlay = Self().Child(kOverlayChild);
+  // An overlay turned with the tile no longer turns with the view.
+  if (overlay.Tag() == kStandsWithView) overlay.SetTag("");
   ExtraSprite = overlay.Sprite();
   ExtraSpriteShadow = overlay.Child(1).Sprite();
   ExtraSprite->sprite = sprite;
@@ -161,7 +164,7 @@ void Tile_script::ShowOverlay(const Sprite* sprite, bool upright) {
 void Tile_script::SetExtraSprite(const Sprite* spriteToSet, bool withShadow, float shrinkFactor) {
   ShowOverlay(spriteToSet, true);
   if (withShadow) ExtraSpriteShadow->sprite = spriteToSet;
-  ExtraSprite->Self().SetRotation(CurrentQuaternion);
+  StandUpright(ExtraSprite->Self());
   ExtraSprite->Self().SetLocalScale(shrinkFactor);
 }
 
@@ -170,7 +173,7 @@ void Tile_script::SetRotation(int rot) {
   const float degrees = -90.0f * rot;
   Object& holder = Self().Child(kBuildingHolderChild);
   if (GroundString == ground::kBridge || GroundString == ground::kPond) {
-    Self().Child(kGroundChild).SetRotation(CurrentQuaternion);
+    StandUpright(Self().Child(kGroundChild));
     Self().Child(kOverlayChild).SetRotation(degrees);
   } else {
     Self().Child(kGroundChild).SetRotation(degrees);
@@ -192,6 +195,11 @@ void Tile_script::RandomizeRotation() {
 
 void Tile_script::AutoRotation() {
   if (IsField(GroundString) || GroundString == ground::kWell) RotateDown();
+}
+
+void Tile_script::FollowView() {
+  AutoRotation();
+  DetermineRotatedPoints();
 }
 
 void Tile_script::RotateDown() { SetRotation(landscape ? 3 : 0); }

@@ -60,6 +60,8 @@ class Tile_script : public Global_script {
   void RandomizeRotation();
   /// Squares fields and wells to the screen.
   void AutoRotation();
+  /// After the view has turned in place, stands as a tile laid in the new view would.
+  void FollowView();
   /// Turns the tile's own south to the bottom of the screen.
   void RotateDown();
   void RotateWater();

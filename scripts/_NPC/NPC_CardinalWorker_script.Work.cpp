@@ -59,7 +59,7 @@ Routine NPC_CardinalWorker_script::DoIdleFishingCoroutine() {
   co_await Seconds(0.5f);
   co_await Repeat(animation::kThrowFishingRod + WorkingCardinalInGameSpace, 1);
 
-  const Ref<Fish_script> fish = Instantiate(FishPrefab, Vec3(0), CurrentQuaternion).Get<Fish_script>();
+  const Ref<Fish_script> fish = InstantiateStanding(FishPrefab, Vec3(0)).Get<Fish_script>();
   fish->Self().SetParent(BoardGO->Child(Board_script::kAnimalLayer));
   fish->SetPosition(FishingRod->Child("SwimmerPosition" + WorkingCardinalInGameSpace).XY());
   for (int nibble = 0; nibble < kNibbles; ++nibble) {

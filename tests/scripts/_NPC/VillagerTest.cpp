@@ -1,9 +1,14 @@
 // Single villagers: their way home, their choices and the timing of their work.
+#include <numbers>
 #include <set>
 
+#include "platform/scene/Engine.h"
+#include "scripts/Board/Board_script.h"
 #include "scripts/Economy/Building_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Landscape/FlockOfSheep_script.h"
+#include "scripts/Landscape/Sheep_script.h"
 #include "scripts/Landscape/Tree_script.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 #include "scripts/_NPC/MillRotator_script.h"
@@ -13,6 +18,7 @@
 #include "scripts/_NPC/Professions.h"
 #include "scripts/_NPC/Tasks.h"
 #include "tests/support/VillageTest.h"
+#include "tools/drive/Player.h"
 
 namespace hearthmere {
 namespace {
@@ -210,6 +216,63 @@ TEST_F(VillagerTest, TheFishBitesInTheWaterInBothOrientations) {
       ASSERT_TRUE(Hub::Tiles[Hub::OnTile(Require("FishPrefab(Clone)").XY())]->isWaterTile());
     }
   }
+}
+
+/// Which way up each kind of thing on the board stands on the screen, in quarter turns.
+std::map<std::string, std::set<int>> StandingOnScreen() {
+  std::map<std::string, std::set<int>> seen;
+  const auto look = [&seen](const Object& thing, const std::string& kind) {
+    const glm::dvec2 up = (Hub::CameraScript->Cam->ToScreen() * thing.World()).yAxis;
+    seen[kind].insert(static_cast<int>(std::lround(std::atan2(up.y, up.x) / (std::numbers::pi / 2))) & 3);
+  };
+  for (const int layer : {Board_script::kWorkerLayer, Board_script::kAnimalLayer, Board_script::kIconLayer}) {
+    for (const Object* thing : Hub::BoardGO->Child(layer).Children()) {
+      // A blank only holds a place among the rising icons.
+      if (thing->Name() != "Blank") look(*thing, thing->Name());
+    }
+  }
+  for (const auto& flock : Hub::GameScript->SheepList) {
+    for (const auto& sheep : flock->MySheep) look(sheep->Self(), "sheep");
+  }
+  for (const Object* icon : Engine::Current().scene.FindAllWithName("FreeInventoryIcon(Clone)"))
+    look(*icon, "icon");
+  for (const auto& tile : Hub::Tiles) {
+    if (tile->BuildingScript) look(tile->BuildingScript->Self().Child(0), tile->BuildingString);
+    if (tile->GroundString.starts_with(ground::kField)) look(tile->Self().Child(0), "field");
+  }
+  return seen;
+}
+
+TEST_F(VillagerTest, AWindowTurnedInPlaceLeavesTheVillageStandingAsAFreshStartThere) {
+  Found({.onDisk = true});
+  LayVillage();
+  game->Wait(2);
+  Hub::GameScript->NextTurn();
+  game->Wait(0.5f);
+  const std::map<std::string, std::set<int>> portrait = StandingOnScreen();
+  for (const char* kind : {"King", "Woodcutter", "Chicken(Clone)", "sheep", "icon"}) {
+    ASSERT_TRUE(portrait.contains(kind)) << kind;
+  }
+  ASSERT_EQ(Hub::GameScript->BoatList.Count(), 1);
+
+  game->Reshape(960, 540);
+  game->Frames(2);
+  // What is made after the turn stands in the new view too.
+  Hub::GameScript->NextTurn();
+  game->Wait(0.5f);
+  const std::map<std::string, std::set<int>> turned = StandingOnScreen();
+  game->Reshape(540, 960);
+  game->Frames(2);
+  EXPECT_EQ(StandingOnScreen(), portrait);
+
+  Launch({.landscape = true, .onDisk = true});
+  game->Tap("CreateMap_Button");
+  game->Tap("LoadSandboxButton");
+  PlayAimlessly(*game, 0);
+  game->Wait(2);
+  Hub::GameScript->NextTurn();
+  game->Wait(0.5f);
+  EXPECT_EQ(turned, StandingOnScreen());
 }
 
 TEST_F(VillagerTest, ADoubleTapFollowsTheVillager) {
