@@ -20,7 +20,7 @@ constexpr std::string_view kButtonPrefix = "Goods";
 constexpr Vec3 kFirstPlate{0.23f, 0.1f, 8}, kFirstPlateLandscape{-0.1f, -0.37f, 8};
 constexpr float kPlateStep = 0.315f;
 constexpr int kLandscapeRows = 4;
-constexpr float kColumnStep = 1.27f;
+constexpr float kColumnStep = 1.22f;
 constexpr float kPlateScale = 0.67f;
 constexpr float kSecondsBetweenPlates = 0.05f;
 

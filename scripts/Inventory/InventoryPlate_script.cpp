@@ -82,6 +82,11 @@ void InventoryPlate_script::ShowUpDownIndicator() {
 
 void InventoryPlate_script::HideInfoPart() {
   for (const int child : {kGain, kTrend}) Self().Child(child).SetPosition({0, 0, depth::kHidden});
+  // The list's pill holds the gain too; without it, the pill ends after the stock.
+  if (const Ref<Object> stockOnly = Self().FindChild("StockOnly")) {
+    Self().Sprite().size = stockOnly->LocalScale();
+    Self().Sprite().offset = stockOnly->LocalXY();
+  }
 }
 
 void InventoryPlate_script::BlinkBrackets() {

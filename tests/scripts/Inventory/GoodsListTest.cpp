@@ -5,6 +5,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Interface/UpDownIndicator_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Inventory/InventoryPlate_script.h"
 #include "scripts/TileAndCard/Card_script.h"
@@ -106,6 +107,16 @@ TEST_F(GoodsListTest, EachCategoryLightsItsButtonAndKeepsClearOfTheInterface) {
       List<bool> lit(kButtons.size(), false);
       lit[category] = true;
       EXPECT_EQ(Lit(), lit);
+      // The gain and its trend stand on their good's pill, not loose on the board.
+      for (const auto& plate : Menu().PlateList) {
+        const Rect pill = OnScreen(plate->Self(), plate->Self().Sprite().Extent());
+        const Object& gain = plate->GainText->Self();
+        const Rect shown[] = {OnScreen(gain, gain.Text().Layout().extent),
+                              OnScreen(plate->UpDownIndicator->Self(), Rect({-0.5f, -0.5f}, {0.5f, 0.5f}))};
+        for (const Rect& part : shown) {
+          EXPECT_TRUE(pill.Contains(part.min) && pill.Contains(part.max)) << plate->MyIconString;
+        }
+      }
       for (const Rect& goods : GoodsList()) {
         EXPECT_TRUE(Rect({0, 0}, {Screen::Width(), Screen::Height()}).Contains(goods.min));
         EXPECT_TRUE(Rect({0, 0}, {Screen::Width(), Screen::Height()}).Contains(goods.max));
