@@ -6,7 +6,10 @@
 #include "scripts/Economy/InfoPanel_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/PressIndex.h"
 #include "scripts/Interface/SinusScaler_script.h"
+#include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -46,7 +49,53 @@ std::string TagOf(const Tile_script& tile) {
   return tile.BuildingString.empty() ? "" : Global_script::BuildingTypeToLanguageString(tile.BuildingString);
 }
 
+using Hub = Global_script;
+
+void PlayMarkerClick(const char* folder, const char* sound) {
+  Hub::SoundMaker->PlaySoundByString(folder, sound);
+}
+
+/// Offers the buildings for the snapped lot. Escape may have put the card back in the frame of the press.
+void ChooseBuilding() {
+  if (Hub::SnappedCard) Hub::GameMarkerScript->GoToBuildingSelect();
+}
+
+/// Rests the marked building, or wakes it if it rests.
+void ToggleRest() {
+  const Ref<Tile_script> tile = Hub::MarkedTile;
+  if (tile && tile->BuildingScript) {
+    tile->BuildingScript->Rest(!tile->BuildingScript->resting);
+    Hub::GameMarkerScript->ShowRestButton(*tile);
+  }
+  PlayMarkerClick("ClicksStuff", "crunchy_click_2");
+}
+
+/// Follows the marked tile's villager, boat or flock, as a double tap does.
+void FollowMarked() {
+  if (Hub::MarkedTile) Hub::MenuScript->ShowWorker();
+  PlayMarkerClick("", "Click");
+}
+
+void Turn(int quarters) {
+  Hub::MenuScript->RotateCard(quarters);
+  PlayMarkerClick("ClicksStuff", "crunchy_click_2");
+}
+
+/// The presses of the buttons around a card or a tile, and of the carousel.
+const PressIndex kMarkerPresses{
+    {"BuildMenu", ChooseBuilding},
+    {"Disable", ToggleRest},
+    {"MagnifyingGlass", FollowMarked},
+    {"BackToBuildingSelect", [] { Hub::GameMarkerScript->BlinkOn(); }},
+    {"NextBuilding", [] { Hub::GameMarkerScript->NextBuilding(); }},
+    {"PreviousBuilding", [] { Hub::GameMarkerScript->PreviousBuilding(); }},
+    {"RotateLeft", [] { Turn(-1); }},
+    {"RotateRight", [] { Turn(1); }},
+};
+
 }  // namespace
+
+bool GameMarker_script::RunPress(const std::string& press) { return kMarkerPresses.Run(press); }
 
 void GameMarker_script::Start() {
   for (int i = 0; i < GMTiles.Count(); ++i) GMTiles[i] = Self().Child(i).Get<GameMarkerTile_script>();

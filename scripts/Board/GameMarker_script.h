@@ -12,6 +12,9 @@ class SinusScaler_script;
 
 class GameMarker_script : public Global_script {
  public:
+  /// Acts on a press of the marker's buttons; false for any other press.
+  static bool RunPress(const std::string& press);
+
   /// The buttons in use, as positions in GMTiles.
   enum Button { kCentreButton = 0, kLeftButton = 1, kRightButton = 5 };
 

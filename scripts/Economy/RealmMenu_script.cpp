@@ -39,7 +39,10 @@ void RealmMenu_script::FollowOrientation() {
 }
 
 void RealmMenu_script::ToggleIfPressed() {
-  if (!UIButtonPress.empty() && UIButtonPress == Self().Name()) Toggle();
+  if (!ownPress_)
+    ownPress_ = std::make_unique<PressIndex>(
+        std::vector<std::pair<std::string, PressIndex::Handler>>{{Self().Name(), [this] { Toggle(); }}});
+  if (!UIButtonPress.empty()) ownPress_->Run(UIButtonPress);
 }
 
 void RealmMenu_script::Toggle() {

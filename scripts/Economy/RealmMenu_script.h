@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scripts/Global_script.h"
+#include "scripts/Interface/PressIndex.h"
 
 namespace hearthmere {
 
@@ -40,6 +41,7 @@ class RealmMenu_script : public Global_script {
   /// Takes the paging arrows away and gives the button its closed look.
   void BeginClosing(const std::string& icon);
   void SetIcon(const std::string& icon);
+  /// The menu's own button opens and closes it.
   void ToggleIfPressed();
   virtual void PlayToggleSound(bool opening);
   /// Draws the eye to the button: three blinks, after a second.
@@ -55,6 +57,7 @@ class RealmMenu_script : public Global_script {
 
   std::string menu_;
   int nameTagChild_ = 0;
+  std::unique_ptr<PressIndex> ownPress_;
 };
 
 }  // namespace hearthmere

@@ -91,16 +91,24 @@ void Camera_script::PlaceWatermark() {
 }
 
 Routine Camera_script::WaitForDoubleTap() {
-  float sinceTap = kDoubleTapSeconds;
+  sinceViewTap_ = kDoubleTapSeconds;
+  viewDoubleTapped_ = false;
   // The back key leaves the view by closing its menu.
   while (MenuScript->OpenMenuString == kViewMenu) {
     co_await EndOfFrame();
-    sinceTap += Time::Delta();
-    if (UIButtonPress != "ScreenshotTakenFullScreenButton") continue;
-    if (sinceTap <= kDoubleTapSeconds) co_return;
-    sinceTap = 0;
-    MessageToPlayerSystem->DeleteMessage();
+    sinceViewTap_ += Time::Delta();
+    if (!UIButtonPress.empty()) viewPresses_.Run(UIButtonPress);
+    if (viewDoubleTapped_) co_return;
   }
+}
+
+void Camera_script::TapView() {
+  if (sinceViewTap_ <= kDoubleTapSeconds) {
+    viewDoubleTapped_ = true;
+    return;
+  }
+  sinceViewTap_ = 0;
+  MessageToPlayerSystem->DeleteMessage();
 }
 
 Ref<Tile_script> Camera_script::BottomRightTile() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scripts/Global_script.h"
+#include "scripts/Interface/PressIndex.h"
 
 namespace hearthmere {
 
@@ -269,6 +270,8 @@ class Camera_script : public Global_script {
   void PlaceWatermark();
   Routine TakeScreenshotCoroutine();
   Routine WaitForDoubleTap();
+  /// A tap on the finished map's view: the second in quick succession leaves it.
+  void TapView();
 
   void FindUIElements();
   void PositionTopEdge();
@@ -284,6 +287,10 @@ class Camera_script : public Global_script {
   /// How far of its way down the level target bar had come when the screen changed.
   float barLowered_ = 0;
   float laidOutAspect_ = 1;
+  /// Since the last tap on the finished map's view, and whether a double tap has left it.
+  float sinceViewTap_ = 0;
+  bool viewDoubleTapped_ = false;
+  PressIndex viewPresses_{{"ScreenshotTakenFullScreenButton", [this] { TapView(); }}};
 };
 
 }  // namespace hearthmere

@@ -7,6 +7,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/GlossaryArrows_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/PressIndex.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Sound/SoundMaker_script.h"
 
@@ -47,6 +48,13 @@ constexpr float kSpringSpeed = 1.5f;
 
 REGISTER_COMPONENT(InfoScroll_script);
 
+InfoScroll_script::InfoScroll_script()
+    : presses_{
+          {"10 DoNotShowAgain_Button", [this] { ToggleDoNotShowAgain(); }},
+          {"09 Close_Button", [this] { Close(); }},
+          {"ScrollMagnify_Button", [this] { ToggleScrollMagnify(); }},
+      } {}
+
 void InfoScroll_script::Start() {
   FindChildren();
   HideDoNotShowQuestion();
@@ -84,9 +92,7 @@ void InfoScroll_script::FindChildren() {
 }
 
 void InfoScroll_script::Update() {
-  if (UIButtonPress == "10 DoNotShowAgain_Button") ToggleDoNotShowAgain();
-  if (UIButtonPress == "09 Close_Button") Close();
-  if (UIButtonPress == "ScrollMagnify_Button") ToggleScrollMagnify();
+  if (!UIButtonPress.empty()) presses_.Run(UIButtonPress);
   if (Input::KeyDown("W")) {
     Log("pressed 'W'");
     ScrollsManager->QueueTutorialMessage("Social Media", kPlainScroll);
@@ -107,7 +113,7 @@ void InfoScroll_script::Close() {
   MenuScript->sandboxHighscoresListShown = false;
   if (endsCredits) MenuScript->ExitCredits();
   // The lost game's scroll leads on to the choice of what comes next.
-  if (endsGame) MenuScript->RunInGameCommand("InGameMenu_Button");
+  if (endsGame) MenuScript->RunPress("InGameMenu_Button");
 }
 
 bool InfoScroll_script::EndsGame() const { return shown && ENTitle == "Game Over" && GameScript->gameOver; }

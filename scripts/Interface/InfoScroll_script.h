@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scripts/Global_script.h"
+#include "scripts/Interface/PressIndex.h"
 
 namespace hearthmere {
 
@@ -16,6 +17,7 @@ class InfoScroll_script : public Global_script {
  public:
   // ---- Showing, hiding and the buttons (InfoScroll_script.cpp)
 
+  InfoScroll_script();
   void Start() override;
   void Update() override;
   /// Only the lost game's scroll answers a tap on itself: by closing, as its button does.
@@ -124,6 +126,7 @@ class InfoScroll_script : public Global_script {
   static Routine Blink(Ref<TextMesh> line);
 
   Ref<Object> question_, creditsPages_;
+  PressIndex presses_;
 };
 
 }  // namespace hearthmere

@@ -2,6 +2,7 @@
 #include "scripts/Interface/Menu_script.h"
 
 #include "scripts/Board/CardHolder_script.h"
+#include "scripts/Board/GameMarker_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
 #include "scripts/Economy/CastleButton_script.h"
 #include "scripts/Economy/HighscoreManager_script.h"
@@ -11,6 +12,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Glossary_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/PressIndex.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/ButtonLevelPlus_script.h"
@@ -100,11 +102,12 @@ void ReturnToMapSelection() {
   Hub::MapCreator->GoBackToMapCreate();
 }
 
+bool IsLevelNumber(std::string_view digits) {
+  return digits.size() == kLevelDigits && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 /// "Level002" starts the level on the second button of the stage shown.
-void StartLevelByButton(std::string_view press) {
-  if (!press.starts_with(kLevelPrefix)) return;
-  const std::string digits(press.substr(kLevelPrefix.size()));
-  if (digits.size() != kLevelDigits || digits.find_first_not_of("0123456789") != std::string::npos) return;
+void StartLevelByButton(const std::string& digits) {
   const int number = std::stoi(digits);
   const auto& buttons = Hub::CampaignScript->LevelButtons;
   if (number < 1 || number > buttons.Count() || number > Hub::GameScript->LevelList.Count()) return;
@@ -285,7 +288,7 @@ void Page(Command Paging::*way) {
   Click();
 }
 
-const std::map<std::string_view, Command> kCommands = {
+const std::vector<std::pair<std::string, PressIndex::Handler>> kOutsideGamePresses = {
     {"Campaign_Button", ChooseCampaign},
     {"CreateMap_Button", ChooseSandbox},
     {"LoadQuicksaveButton", [] { Load("Quicksave"); }},
@@ -342,6 +345,16 @@ const std::map<std::string_view, Command> kCommands = {
     {"PreviousMenu_Button", [] { Page(&Paging::previous); }},
 };
 
+std::vector<std::pair<std::string, PressIndex::Handler>> MenuPresses() {
+  auto presses = kOutsideGamePresses;
+  std::ranges::move(Menu_script::InGamePresses(), std::back_inserter(presses));
+  return presses;
+}
+
+/// The menu's presses, in a game and outside it.
+const PressIndex kMenuPresses(MenuPresses(),
+                              {{std::string(kLevelPrefix), StartLevelByButton, IsLevelNumber}});
+
 }  // namespace
 
 void Menu_script::Update() {
@@ -350,9 +363,11 @@ void Menu_script::Update() {
   const std::string press = UIButtonPress;
   Log("UI Button Press: {}", press);
   CardHolderScript->DisableAllQuestionmarks();
-  if (const auto found = kCommands.find(press); found != kCommands.end()) found->second();
-  RunInGameCommand(press);
-  StartLevelByButton(press);
+  RunPress(press);
+}
+
+void Menu_script::RunPress(const std::string& press) {
+  if (!kMenuPresses.Run(press) && !GameMarker_script::RunPress(press)) RunPurchasePress(press);
 }
 
 int Menu_script::OpenAchievementPage() const {

@@ -9,6 +9,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/PressIndex.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Interface/SinusScaler_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
@@ -24,8 +25,6 @@ using Hub = Global_script;
 
 constexpr float kNoticeTime = 3;
 constexpr float kIconShadowAlpha = 0.2f;
-constexpr std::string_view kBuild = "Build";
-constexpr std::string_view kGrow = "Grow";
 constexpr char kGameOverNotice[] = "Game Over_Game Over";
 
 void PlayInGame(const char* sound, const char* folder = "") {
@@ -149,35 +148,8 @@ void CloseRealmMenu(Menu_script& menu) {
   Hub::CameraScript->ShowUIElements();
 }
 
-/// Places the snapped lot with the building on it, unless a warning comes first.
-void Build(Menu_script& menu, const std::string& building) {
-  if (!Hub::GameScript->turnDone || !Hub::SnappedCard || menu.IssueWarning(building)) return;
-  Hub::SnappedCard->StampToTileNow();
-  Hub::MarkedTile = Hub::GameScript->LastTilePlaced;
-  menu.SetUpBuilding(building);
-  menu.UnMarkMarkedObject();
-}
-
-/// Offers the buildings for the snapped lot. Escape may have put the card back in the frame of the press.
-void ChooseBuilding(Menu_script&) {
-  if (Hub::SnappedCard) Hub::GameMarkerScript->GoToBuildingSelect();
-}
-
-/// Rests the marked building, or wakes it if it rests.
-void ToggleRest(Menu_script&) {
-  const Ref<Tile_script> tile = Hub::MarkedTile;
-  if (!tile || !tile->BuildingScript) return;
-  tile->BuildingScript->Rest(!tile->BuildingScript->resting);
-  Hub::GameMarkerScript->ShowRestButton(*tile);
-}
-
-/// Follows the marked tile's villager, boat or flock, as a double tap does.
-void FollowMarked(Menu_script& menu) {
-  if (Hub::MarkedTile) menu.ShowWorker();
-}
-
 struct InGameCommand {
-  std::string_view button;
+  const char* button;
   void (*run)(Menu_script&);
   const char* sound = nullptr;
   const char* soundFolder = "";
@@ -205,14 +177,6 @@ constexpr InGameCommand kInGameCommands[] = {
     {"Screenshot", [](Menu_script&) { Hub::CameraScript->TakeScreenshot(); }},
     {"Deselector", DeselectAndZoomOut, "archive_1", "ClicksStuff"},
     {"Deselect", [](Menu_script& menu) { menu.UnMarkMarkedObject(); }},
-    {"BuildMenu", ChooseBuilding},
-    {"Disable", ToggleRest, "crunchy_click_2", "ClicksStuff"},
-    {"MagnifyingGlass", FollowMarked, "Click"},
-    {"BackToBuildingSelect", [](Menu_script&) { Hub::GameMarkerScript->BlinkOn(); }},
-    {"NextBuilding", [](Menu_script&) { Hub::GameMarkerScript->NextBuilding(); }},
-    {"PreviousBuilding", [](Menu_script&) { Hub::GameMarkerScript->PreviousBuilding(); }},
-    {"RotateLeft", [](Menu_script& menu) { menu.RotateCard(-1); }, "crunchy_click_2", "ClicksStuff"},
-    {"RotateRight", [](Menu_script& menu) { menu.RotateCard(1); }, "crunchy_click_2", "ClicksStuff"},
     {"DeckMenu_Button", [](Menu_script& menu) { menu.ShowMenu("Deck Additions Menu"); }},
     {"BibleMenuButton", [](Menu_script&) { Hub::BibleMenu->Toggle(); }, "Click"},
     {"CloseMenu_Button", CloseRealmMenu, "CloseMenu"},
@@ -220,18 +184,15 @@ constexpr InGameCommand kInGameCommands[] = {
 
 }  // namespace
 
-void Menu_script::RunInGameCommand(const std::string& press) {
-  // A command may clear the press, which is the very text that came in.
-  const std::string button = press;
-  const auto command = std::ranges::find(kInGameCommands, button, &InGameCommand::button);
-  if (command != std::end(kInGameCommands)) {
-    command->run(*this);
-    if (command->sound) PlayInGame(command->sound, command->soundFolder);
-  } else if (button.starts_with(kBuild) && button != kBuild) {
-    Build(*this, button.substr(kBuild.size()));
-  } else if (button.starts_with(kGrow)) {
-    SetCropTypeTo(button.substr(kGrow.size()));
+std::vector<std::pair<std::string, PressIndex::Handler>> Menu_script::InGamePresses() {
+  std::vector<std::pair<std::string, PressIndex::Handler>> presses;
+  for (const InGameCommand& command : kInGameCommands) {
+    presses.emplace_back(command.button, [&command] {
+      command.run(*Hub::MenuScript);
+      if (command.sound) PlayInGame(command.sound, command.soundFolder);
+    });
   }
+  return presses;
 }
 
 void Menu_script::RotateCard(int leftOrRightInt) {

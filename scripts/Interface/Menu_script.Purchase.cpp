@@ -9,6 +9,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/PressIndex.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
@@ -93,7 +94,26 @@ void OpenStorehouse() {
       3);
 }
 
+/// Places the snapped lot with the building on it, unless a warning comes first.
+void Build(const std::string& building) {
+  Menu_script& menu = *Hub::MenuScript;
+  if (!Hub::GameScript->turnDone || !Hub::SnappedCard || menu.IssueWarning(building)) return;
+  Hub::SnappedCard->StampToTileNow();
+  Hub::MarkedTile = Hub::GameScript->LastTilePlaced;
+  menu.SetUpBuilding(building);
+  menu.UnMarkMarkedObject();
+}
+
+bool IsBuilding(std::string_view name) { return Global_script::FindBuildingSpriteInt(name) >= 0; }
+
+/// "Build" and a building buys it, "Grow" and a crop sows it.
+const PressIndex kPurchasePresses({}, {{"Build", Build, IsBuilding}, {"Grow", [](const std::string& crop) {
+                                                                        Hub::MenuScript->SetCropTypeTo(crop);
+                                                                      }}});
+
 }  // namespace
+
+bool Menu_script::RunPurchasePress(const std::string& press) { return kPurchasePresses.Run(press); }
 
 bool Menu_script::IssueWarning(const std::string& WhenBuying) {
   const List<Cost> bill = Bill(WhenBuying);

@@ -58,6 +58,8 @@ class Menu_script : public Global_script {
 
   /// Acts on the pressed button.
   void Update() override;
+  /// Hands the press to the menu's index, then to the marker's and the purchase's.
+  void RunPress(const std::string& press);
   /// From 0, or -1 when another menu is open.
   int OpenAchievementPage() const;
   void NextAchievementsMenu();
@@ -80,8 +82,8 @@ class Menu_script : public Global_script {
 
   // ---- Commands within a game (Menu_script.InGame.cpp)
 
-  /// Acts on a press that concerns the running game, the "Build" and "Grow" buttons included.
-  void RunInGameCommand(const std::string& press);
+  /// The presses of a running game, which the menu's index holds beside those outside a game.
+  static std::vector<std::pair<std::string, std::function<void()>>> InGamePresses();
   /// Turns the marked card by a quarter: -1 counter-clockwise, 1 clockwise.
   void RotateCard(int leftOrRightInt);
   void GoToNextLevel();
@@ -134,6 +136,8 @@ class Menu_script : public Global_script {
   bool nextLevelAvailable = true;
 
   // ---- Buying buildings (Menu_script.Purchase.cpp)
+  /// Acts on "Build" or "Grow" and a name; false for any other press.
+  static bool RunPurchasePress(const std::string& press);
   /// Holds a purchase back, once, that would leave too little of a good which nothing produces yet.
   bool IssueWarning(const std::string& WhenBuying);
   /// Puts the bought building on the marked tile, pays for it and grants what comes with it.

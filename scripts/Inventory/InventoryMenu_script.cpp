@@ -31,7 +31,13 @@ constexpr int kTreasuryColumns = 3;
 constexpr Vec2 kTreasuryStep{1.0f, 0.45f};
 constexpr Vec2 kTreasuryFromTopLeft{1.35f, 6.95f}, kTreasuryFromBottomRight{3.0f, 0.75f};
 
+bool IsCategory(std::string_view name) { return Contains(kCategories, name); }
+
 }  // namespace
+
+InventoryMenu_script::InventoryMenu_script()
+    : presses_({}, {{std::string(kButtonPrefix),
+                     [this](const std::string& category) { ShowListByString(category); }, IsCategory}}) {}
 
 void InventoryMenu_script::Start() {
   InventoryPlatePrefab = Resources::LoadTemplate("Prefabs/InventoryPlate");
@@ -41,10 +47,7 @@ void InventoryMenu_script::Start() {
 }
 
 void InventoryMenu_script::Update() {
-  if (UIButtonPress.starts_with(kButtonPrefix)) {
-    const auto category = std::ranges::find(kCategories, UIButtonPress.substr(kButtonPrefix.size()));
-    if (category != kCategories.end()) ShowListByString(*category);
-  }
+  if (!UIButtonPress.empty()) presses_.Run(UIButtonPress);
   FollowTreasury();
   OfferCategories();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scripts/Global_script.h"
+#include "scripts/Interface/PressIndex.h"
 
 namespace hearthmere {
 
@@ -10,6 +11,7 @@ class InventoryPlate_script;
 
 class InventoryMenu_script : public Global_script {
  public:
+  InventoryMenu_script();
   void Start() override;
   /// Answers the category buttons, offers them while nothing else wants the place, and lists what the
   /// chest costs while it is open.
@@ -82,6 +84,8 @@ class InventoryMenu_script : public Global_script {
   Routine ShowListCoroutine();
   Routine ShowUpDownIndicatorsCoroutine();
   Routine RevertInSeconds();
+
+  PressIndex presses_;
 };
 
 }  // namespace hearthmere

@@ -1,6 +1,7 @@
 #include "scripts/Levels/Campaign_script.h"
 
 #include "scripts/Game_script.h"
+#include "scripts/Interface/PressIndex.h"
 #include "scripts/Levels/ButtonLevelPlus_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/StarInfo_script.h"
@@ -37,6 +38,19 @@ void ShowInMenu(Object& piece, bool shown) { piece.SetLocalZ(shown ? 0 : kHidden
 
 REGISTER_COMPONENT(Campaign_script);
 
+Campaign_script::Campaign_script()
+    : presses_{
+          {"NextStage_Button",
+           [this] {
+             if (CurrentCampaignStage < FinalStage) TurnStage(1);
+           }},
+          {"PrevStage_Button",
+           [this] {
+             if (CurrentCampaignStage > 0) TurnStage(-1);
+           }},
+          {"CampaignStarsDisplay", [this] { CountStarsTouch(); }},
+      } {}
+
 void Campaign_script::Start() {
   CampaignStarsDisplay = Require("CampaignStarsDisplay");
   Object& menu = Require("Campaign Menu");
@@ -57,9 +71,10 @@ void Campaign_script::Start() {
 
 void Campaign_script::Update() {
   if (UIButtonPress.empty()) return;
-  if (UIButtonPress == "NextStage_Button" && CurrentCampaignStage < FinalStage) TurnStage(1);
-  if (UIButtonPress == "PrevStage_Button" && CurrentCampaignStage > 0) TurnStage(-1);
-  CountStarsTouch();
+  // Ten presses on the stars in a row open all levels; any other press begins the count anew.
+  const int starsTouches = starsTouchCount;
+  presses_.Run(UIButtonPress);
+  if (starsTouchCount == starsTouches) starsTouchCount = 0;
 }
 
 void Campaign_script::TurnStage(int step) {
@@ -69,8 +84,7 @@ void Campaign_script::TurnStage(int step) {
 }
 
 void Campaign_script::CountStarsTouch() {
-  starsTouchCount = UIButtonPress == "CampaignStarsDisplay" ? starsTouchCount + 1 : 0;
-  if (starsTouchCount != kPressesToOpenAll) return;
+  if (++starsTouchCount != kPressesToOpenAll) return;
   starsOverride = true;
   RefreshCampaignMenu(true);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scripts/Global_script.h"
+#include "scripts/Interface/PressIndex.h"
 #include "scripts/Levels/CampaignShape.h"
 
 namespace hearthmere {
@@ -12,6 +13,8 @@ class Level_script;
 class Campaign_script : public Global_script {
  public:
   static constexpr int FinalStage = campaign::kFinalStage;
+
+  Campaign_script();
   /// By stage, the star total that opens the next one.
   static constexpr std::array CampaignStageTargets = campaign::PerStage(&campaign::Stage::target);
   /// By stage, the sides on which the scepters lie.
@@ -66,6 +69,8 @@ class Campaign_script : public Global_script {
  private:
   void TurnStage(int step);
   void CountStarsTouch();
+
+  PressIndex presses_;
 };
 
 }  // namespace hearthmere

@@ -8,6 +8,7 @@
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/PressIndex.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/LevelTitle_script.h"
@@ -28,6 +29,24 @@ constexpr std::array kSpecialCards{ground::kBridge, ground::kShepherd,     groun
 Routine FrameEnds(int count) {
   for (int i = 0; i < count; ++i) co_await EndOfFrame();
 }
+
+void RandomizeMap() {
+  Global_script::SoundMaker->PlaySoundByString("", "Click");
+  Global_script::MapCreator->RandomMap();
+}
+
+void StartSandboxGame() {
+  // During a switch, the board would be replaced under the starting game.
+  if (!Global_script::MapCreator->switchCompleted) return;
+  Global_script::SoundMaker->PlaySoundByString("", "Click");
+  Game_script& game = *Global_script::GameScript;
+  game.StartRoutine("GameStartCoroutine2", game.GameStartCoroutine2());
+}
+
+const PressIndex kPickerPresses{
+    {"RandomizeMapButton", RandomizeMap},
+    {"StartSandboxGameButton", StartSandboxGame},
+};
 
 }  // namespace
 
@@ -70,14 +89,7 @@ void MapCreator_script::Start() {
 void MapCreator_script::Update() {
   // A press that came just after the start's arrives once the game has begun on the chosen map.
   if (UIButtonPress.empty() || MenuScript->OpenMenuString != kPickerMenu) return;
-  if (UIButtonPress == "RandomizeMapButton") {
-    SoundMaker->PlaySoundByString("", "Click");
-    RandomMap();
-  } else if (UIButtonPress == "StartSandboxGameButton" && switchCompleted) {
-    // During a switch, the board would be replaced under the starting game.
-    SoundMaker->PlaySoundByString("", "Click");
-    GameScript->StartRoutine("GameStartCoroutine2", GameScript->GameStartCoroutine2());
-  }
+  kPickerPresses.Run(UIButtonPress);
 }
 
 void MapCreator_script::LoadMyself() {
