@@ -5,6 +5,7 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Interface/VersionText_script.h"
@@ -65,7 +66,7 @@ Routine RevealTitle(SongClock clock) {
   co_await Reach(clock, kSecondBeat);
   title->ShowMainMenuLogo(true, true, false, false);
   co_await Reach(clock, kLastBeat);
-  Hub::MenuScript->ShowMenu("Main Menu");
+  Hub::MenuScript->ShowMenu(menu::kMain);
   title->ShowMainMenuLogo(true, true, false, true);
   co_await Seconds(0.2f);
   title->ShowMainMenuLogo(true, true, true, false);
@@ -94,7 +95,7 @@ Routine PlayIntro() {
 
 Routine SkipIntro() {
   co_await Seconds(0.5f);
-  Hub::MenuScript->ShowMenu("Main Menu");
+  Hub::MenuScript->ShowMenu(menu::kMain);
   Hub::MenuBackgroundAndAnimation->ShowMainMenuLogo(true, true, true, false);
   Hub::MenuBackgroundAndAnimation->FadeInFullScreen();
   Storage().SetInt("skipIntroBoolInt", 0);

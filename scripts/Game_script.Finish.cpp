@@ -5,6 +5,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/FinalStarDisplay_script.h"
@@ -62,7 +63,7 @@ Routine Game_script::GameFinishedCoroutine() {
   if (!doNotSaveAnything) AchievementManager->SaveAchievements();
 
   co_await Until([] { return !ScrollsManager->InfoScroll->shown; });
-  MenuScript->ShowMenu("GameFinishedMenu");
+  MenuScript->ShowMenu(menu::kGameFinished);
   // The map view leaves no room for the buttons, which would hide its bottom rows.
   CameraScript->FrameFinishedMap();
   if (InCampaign()) MenuScript->onToCampaignMenu = true;

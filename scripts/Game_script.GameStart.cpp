@@ -15,6 +15,7 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
@@ -124,7 +125,7 @@ Routine Game_script::GameStartCoroutine2() {
   CameraScript->HideMenuSwitchButtons();
   DeckMessageScript->HideMapSizeSign();
   LevelTitleScript->SetForSandbox();
-  MenuScript->ShowMenu(loaded ? "GameStartMenu" : "GameStartMenu2");
+  MenuScript->ShowMenu(loaded ? menu::kGameStart : menu::kNewGameStart);
   co_await Seconds(kLookAtSandbox);
 
   Log("Message now!");
@@ -164,7 +165,7 @@ void Game_script::ShowLevelIntroduction() {
     CameraScript->LightBulbOff();
   }
   CardHolderScript->Hide();
-  MenuScript->ShowMenu("GameStartMenu");
+  MenuScript->ShowMenu(menu::kGameStart);
   MenuScript->onToCampaignMenu = true;
 }
 

@@ -21,6 +21,7 @@
 #include "scripts/Interface/Glossary_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/NameTag_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
@@ -82,7 +83,7 @@ void FindManagers() {
   Bind(Hub::ScorePanel, "ScorePanel");
   Bind(Hub::FaithPointsPanel, "FaithPointsPanel");
   Bind(Hub::HighscoreManager, "ScriptHolder");
-  Bind(Hub::Glossar, "Glossary");
+  Bind(Hub::Glossar, menu::kGlossary);
   Bind(Hub::BibleMenu, "BibleMenuButton");
   Bind(Hub::SoundMaker, "SoundMaker");
   Bind(Hub::IconReleaser, "ScriptHolder");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scripts/Global_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/TileAndCard/Placement.h"
 
 namespace hearthmere {
@@ -11,7 +12,7 @@ class Board_script : public Global_script {
   /// The children of the board's object.
   enum Layer { kTileLayer, kWorkerLayer, kPackageLayer, kTreeLayer, kAnimalLayer, kIconLayer };
   /// What LoadPrefix holds for a menu board that comes from a map string.
-  static constexpr char kMenuPrefix[] = "Main Menu";
+  static constexpr auto& kMenuPrefix = menu::kMain;
 
   void Configure(Fields& fields) override;
 

@@ -8,6 +8,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
@@ -44,7 +45,7 @@ void BibleMenu_script::DoOpen() {
   ScorePanel->Show();
   FaithPointsPanel->Show();
   open = true;
-  MenuScript->OpenMenuString = "BibleMenu";
+  MenuScript->OpenMenuString = menu::kBible;
   RefreshPriceTags();
 }
 

@@ -1,6 +1,7 @@
 #include "scripts/Economy/Building_script.h"
 
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -74,7 +75,7 @@ bool CanBeMined(const Tile_script& tile) {
 }  // namespace
 
 void Building_script::Start() {
-  if (MenuScript->OpenMenuString == "CreateMapMenu1" || Self().Name() == building::kCastle) return;
+  if (MenuScript->OpenMenuString == menu::kMapPicker || Self().Name() == building::kCastle) return;
   if (const int tile = OnTile(Self().Position()); tile >= 0) MyTile = Tiles[tile];
 }
 

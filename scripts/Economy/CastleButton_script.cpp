@@ -5,6 +5,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryPlate_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
@@ -21,7 +22,7 @@ enum CastleChild { kCastleNameTag, kResourcesGrid, kConsumablesGrid };
 }  // namespace
 
 void CastleButton_script::Start() {
-  BindPanel("CastleMenu", kCastleNameTag);
+  BindPanel(menu::kCastle, kCastleNameTag);
   InventoryPlatePrefab = Resources::LoadTemplate("Prefabs/InventoryPlateCastleMenu");
 }
 

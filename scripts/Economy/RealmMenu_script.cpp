@@ -7,6 +7,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/MenuGO_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
@@ -21,7 +22,7 @@ void RealmMenu_script::Configure(Fields&) { MyIcon = Self().Sprite(); }
 void RealmMenu_script::BindPanel(const std::string& menu, int nameTagChild) {
   menu_ = menu;
   nameTagChild_ = nameTagChild;
-  MenuTransform = Require(menu + (landscape ? " (Landscape)" : " (Portrait)"));
+  MenuTransform = Require(menu + (landscape ? menu::kLandscapeVariant : menu::kPortraitVariant));
   nameTag_ = MenuTransform->Child(nameTagChild);
   layout_ = MenuTransform->Get<SheetLayout_script>();
   // A controller pages on from the arrow beside the menu. The scene cannot name that one, since the
@@ -32,7 +33,9 @@ void RealmMenu_script::BindPanel(const std::string& menu, int nameTagChild) {
 }
 
 void RealmMenu_script::FollowOrientation() {
-  if (menu_.empty() || Require(menu_ + (landscape ? " (Landscape)" : " (Portrait)")) == MenuTransform) return;
+  if (menu_.empty() ||
+      Require(menu_ + (landscape ? menu::kLandscapeVariant : menu::kPortraitVariant)) == MenuTransform)
+    return;
   BindPanel(menu_, nameTagChild_);
   nameTag_->SetLocalScale({NameTagLocalX, nameTag_->LocalScale().y});
   Refill();

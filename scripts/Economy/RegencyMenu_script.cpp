@@ -6,6 +6,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
@@ -88,7 +89,7 @@ List<RegencyMenu_script::Entry> EntriesOf(Object& row) {
 }  // namespace
 
 void RegencyMenu_script::Start() {
-  BindPanel("RegencyMenu", kRegencyNameTag);
+  BindPanel(menu::kRegency, kRegencyNameTag);
   BindSlots();
 }
 

@@ -9,6 +9,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/TileAndCard/Card_script.h"
@@ -21,7 +22,7 @@ namespace {
 
 enum TreasuryChild { kShopPlaces, kFreePlaces, kTreasuryNameTag, kPriceTags };
 
-constexpr char kMenuName[] = "TreasuryMenu";
+constexpr auto& kMenuName = menu::kTreasury;
 constexpr char kBasePrice[] = "10";
 constexpr float kCardScale = 0.9f;
 constexpr float kCardDepth = -0.1f, kPriceTagDepth = -3;

@@ -12,6 +12,7 @@
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/MenuGO_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
@@ -44,8 +45,8 @@ constexpr std::array kStickMoves = {
     StickMove{"Horizontal", 1, 0.5f, &ButtonInput_script::ButtonMenuRight},
 };
 
-constexpr std::array<std::string_view, 4> kRealmMenus = {"CastleMenu", "TreasuryMenu", "RegencyMenu",
-                                                         "BibleMenu"};
+constexpr std::array<std::string_view, 4> kRealmMenus = {menu::kCastle, menu::kTreasury, menu::kRegency,
+                                                         menu::kBible};
 
 const char* Spelled(bool flag) { return flag ? "True" : "False"; }
 
@@ -154,7 +155,7 @@ void ButtonInput_script::ESCButton() {
   // During the intro and the credits no menu is open either, but there is no game to pause.
   if (open.empty() && GameScript->gameInProgress && !GameScript->mapView) {
     Publish("InGameMenu_Button");
-  } else if (open == "Main Menu") {
+  } else if (open == menu::kMain) {
     App::Quit();
     StartRoutine("ReportRefusedQuit", ReportRefusedQuit());
   }
@@ -164,13 +165,13 @@ bool ButtonInput_script::LeaveMenu() {
   const std::string& open = MenuScript->OpenMenuString;
   if (MenuScript->questionmarkOn) {
     CardHolderScript->DisableAllQuestionmarks();
-  } else if (ScrollsManager->InfoScroll->shown && open != "Glossary") {
+  } else if (ScrollsManager->InfoScroll->shown && open != menu::kGlossary) {
     Publish("09 Close_Button");
-  } else if (MenuScript->hasBackButton || open == "WaitForScreenshotMenu") {
+  } else if (MenuScript->hasBackButton || open == menu::kScreenshotView) {
     Publish("Back_Button");
-  } else if (open == "GameStartMenu") {
+  } else if (open == menu::kGameStart) {
     Publish("MainMenu_Button");
-  } else if (open == "RegencyMenu" && RegencyMenu->ReadyForPairingGood) {
+  } else if (open == menu::kRegency && RegencyMenu->ReadyForPairingGood) {
     RegencyMenu->ClearReadyForPairingGood();
   } else if (Contains(kRealmMenus, open)) {
     Publish("CloseMenu_Button");
@@ -190,7 +191,7 @@ bool ButtonInput_script::LeaveView() {
     CameraScript->ShowUIElements();
   } else if (SnappedCard || MarkedObjectIsType == "Tile") {
     UnMarkMarkedObject();
-  } else if (MenuScript->OpenMenuString == "In Game Menu") {
+  } else if (MenuScript->OpenMenuString == menu::kInGame) {
     Publish("Continue_Button");
   } else if (LevelStarInfoScreen->shown) {
     LevelStarInfoScreen->StopRoutine("ShowUntilMouseClickCoroutine");

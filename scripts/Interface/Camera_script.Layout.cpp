@@ -7,6 +7,7 @@
 #include "scripts/Economy/RegencyMenu_script.h"
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/DeckMessage_script.h"
@@ -40,8 +41,13 @@ constexpr std::array kPieces = {
 
 /// The menus that fill a landscape screen's height.
 constexpr std::array kTallMenus = {
-    "CastleMenu",         "TreasuryMenu",       "RegencyMenu",        "Scoreboard",
-    "Achievements Menu1", "Achievements Menu2", "Achievements Menu3",
+    menu::kCastle,
+    menu::kTreasury,
+    menu::kRegency,
+    "Scoreboard",
+    menu::kAchievementPages[0],
+    menu::kAchievementPages[1],
+    menu::kAchievementPages[2],
 };
 
 constexpr float kAnchorDepth = -1;

@@ -4,6 +4,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/FinalStarDisplay_script.h"
@@ -12,7 +13,7 @@
 namespace hearthmere {
 namespace {
 
-constexpr char kViewMenu[] = "WaitForScreenshotMenu";
+constexpr auto& kViewMenu = menu::kScreenshotView;
 constexpr float kDoubleTapSeconds = 0.4f;
 /// From the screen's corner to the watermark's, as a share of the screen's height.
 constexpr float kWatermarkInset = 0.02f;
@@ -62,7 +63,7 @@ Routine Camera_script::GoToScreenshotViewCoroutine() {
 
   MessageToPlayerSystem->DeleteMessage();
   SplashLogo->SetPosition({0, 0, depth::kHidden});
-  if (MenuScript->OpenMenuString == kViewMenu) MenuScript->ShowMenu("GameFinishedMenu");
+  if (MenuScript->OpenMenuString == kViewMenu) MenuScript->ShowMenu(menu::kGameFinished);
   RefreshFPSCounterZPosition();
 }
 

@@ -7,6 +7,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Button_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/NewSinusScaler_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
@@ -57,7 +58,7 @@ void Camera_script::Update() {
   StepGlide();
   if (focusing || followingWorker) StepFocus();
   // The map selection slides the camera, and its backdrop goes along.
-  if (MenuScript->OpenMenuString != "CreateMapMenu1") {
+  if (MenuScript->OpenMenuString != menu::kMapPicker) {
     Background->SetPosition(Self().XY() * kBackdropParallax, kBackdropDepth);
   }
 }

@@ -2,6 +2,7 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollCatalogue.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 
@@ -61,7 +62,7 @@ void InfoScroll_script::SetByString(std::string SetString, int ShowAgainOption) 
     question_->Box().enabled = true;
     DeselectDoNotShow();
   }
-  if (MenuScript->OpenMenuString == "Glossary") HideCloseButton();
+  if (MenuScript->OpenMenuString == menu::kGlossary) HideCloseButton();
 }
 
 void InfoScroll_script::ShowCreditsPage(int page) {

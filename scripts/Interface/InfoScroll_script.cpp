@@ -7,6 +7,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/GlossaryArrows_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/PressIndex.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Sound/SoundMaker_script.h"
@@ -166,7 +167,7 @@ void InfoScroll_script::Hide() {
 
   ScrollsManager->NextMessage();
   GlossaryArrows->Hide();
-  if (!shown && MenuScript->OpenMenuString == "RegencyMenu" && RegencyMenu->ReadyForPairingGood) {
+  if (!shown && MenuScript->OpenMenuString == menu::kRegency && RegencyMenu->ReadyForPairingGood) {
     RegencyMenu->ReadyForPairingGood->EnableQuestionmark();
   }
 }

@@ -4,6 +4,7 @@
 #include "scripts/Board/Board_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Sound/SoundMaker_script.h"
 
 namespace hearthmere {
@@ -17,8 +18,8 @@ constexpr float kIncomingDepth = 49.5f;
 constexpr float kCrossFadeSpeed = 2.5f;
 
 /// A fade to black from one of these leads into a game.
-constexpr std::array<std::string_view, 4> kChimingMenus = {"Campaign Menu", "Main Menu", "LoadMenuCampaign",
-                                                           "LoadMenuSandbox"};
+constexpr std::array<std::string_view, 4> kChimingMenus = {menu::kCampaign, menu::kMain, menu::kLoadCampaign,
+                                                           menu::kLoadSandbox};
 constexpr float kChimeAlpha = 0.8f;
 
 constexpr int kMenuBoardSize = 12;

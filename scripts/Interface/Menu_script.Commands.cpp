@@ -12,6 +12,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Glossary_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/PressIndex.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
@@ -30,8 +31,7 @@ namespace {
 
 using Hub = Global_script;
 
-constexpr std::array<std::string_view, 3> kAchievementPages = {"Achievements Menu1", "Achievements Menu2",
-                                                               "Achievements Menu3"};
+using menu::kAchievementPages;
 constexpr std::string_view kLevelPrefix = "Level";
 constexpr int kLevelDigits = 3;
 
@@ -51,20 +51,20 @@ void Open(const std::string& menu) {
 // ---- Into a game
 
 void OpenCampaignMenu() {
-  Open("Campaign Menu");
+  Open(menu::kCampaign);
   Hub::CampaignScript->RefreshCampaignMenu(true);
 }
 
 void ChooseCampaign() {
   Hub::GameScript->GameMode = kCampaign;
-  if (Storage().GetInt("QuicksavegameExists") != 0) return Open("LoadMenuCampaign");
+  if (Storage().GetInt("QuicksavegameExists") != 0) return Open(menu::kLoadCampaign);
   OpenCampaignMenu();
   Hub::CampaignScript->stageHasBackground = false;
 }
 
 void ChooseSandbox() {
   Hub::GameScript->GameMode = kSandbox;
-  if (Storage().GetInt("SandboxgameExists") != 0) return Open("LoadMenuSandbox");
+  if (Storage().GetInt("SandboxgameExists") != 0) return Open(menu::kLoadSandbox);
   Click();
   Hub::MenuScript->GoToCreateMapMenu();
 }
@@ -93,7 +93,7 @@ void DiscardSandbox() {
 }
 
 void OpenFreeGameMenu() {
-  Hub::MenuScript->ShowMenu("StartFreeGameMenu");
+  Hub::MenuScript->ShowMenu(menu::kStartFreeGame);
   if (Hub::MenuScript->LoadedLevel) Hub::LevelTitleScript->Set();
 }
 
@@ -143,7 +143,7 @@ void ToggleFrameRate() {
 // ---- Things to look at
 
 void OpenSocialMedia() {
-  Open("SocialMediaMenu");
+  Open(menu::kSocialMedia);
   Hub::ScrollsManager->QueueTutorialMessage("Social Media", kDismissibleScroll);
 }
 
@@ -197,12 +197,12 @@ void OpenGlossaryMenu() {
   if (Hub::MarkedObjectIsType == "Card") Hub::MarkedObject->Get<Card_script>()->ReturnToHolderFast();
   Hub::MenuScript->UnMarkMarkedObject();
   Hub::CameraScript->HideUIElements();
-  Open("Glossary Menu");
+  Open(menu::kGlossaryMenu);
   Hub::ScrollsManager->QueueTutorialMessage("Glossary", kDismissibleScroll);
 }
 
 void OpenGlossary(const std::string& title) {
-  Open("Glossary");
+  Open(menu::kGlossary);
   Hub::Glossar->ShowGlossar(title);
   PlayScrollPage();
 }
@@ -218,7 +218,7 @@ bool CloseScroll() {
 }
 
 void AskToQuit() {
-  if (!CloseScroll()) Open("ConfirmQuitMenu");
+  if (!CloseScroll()) Open(menu::kConfirmQuit);
 }
 
 void Quit() {
@@ -229,7 +229,7 @@ void Quit() {
 
 void GoBack() {
   Menu_script& menu = *Hub::MenuScript;
-  if (menu.OpenMenuString == "Glossary" || menu.OpenMenuString == "Highscores Menu") {
+  if (menu.OpenMenuString == menu::kGlossary || menu.OpenMenuString == menu::kHighscores) {
     Scroll().Hide();
     Hub::HighscoreManager->HideScoreboard();
     Hub::CameraScript->HideMenuSwitchButtons();
@@ -269,14 +269,14 @@ constexpr Paging kAchievementPaging{[] { Hub::MenuScript->NextAchievementsMenu()
                                     [] { Hub::MenuScript->PreviousAchievementsMenu(); }};
 
 const std::map<std::string_view, Paging> kPaging = {
-    {"CastleMenu",
+    {menu::kCastle,
      {[] { Hub::TreasuryScript->DoOpen(); }, [] { OpenBibleOr(RegencyOr(*Hub::TreasuryScript)); }}},
-    {"TreasuryMenu", {[] { RegencyOr(*Hub::CastleButton).DoOpen(); }, [] { Hub::CastleButton->DoOpen(); }}},
-    {"RegencyMenu", {[] { OpenBibleOr(*Hub::CastleButton); }, [] { Hub::TreasuryScript->DoOpen(); }}},
-    {"BibleMenu",
+    {menu::kTreasury, {[] { RegencyOr(*Hub::CastleButton).DoOpen(); }, [] { Hub::CastleButton->DoOpen(); }}},
+    {menu::kRegency, {[] { OpenBibleOr(*Hub::CastleButton); }, [] { Hub::TreasuryScript->DoOpen(); }}},
+    {menu::kBible,
      {[] { LeaveBibleFor(*Hub::CastleButton); }, [] { LeaveBibleFor(RegencyOr(*Hub::TreasuryScript)); }}},
-    {"Glossary", {[] { Hub::Glossar->NextItem(); }, [] { Hub::Glossar->PreviousItem(); }}},
-    {"CreateMapMenu1", {[] { Hub::MapCreator->NextLevel(); }, [] { Hub::MapCreator->PreviousLevel(); }}},
+    {menu::kGlossary, {[] { Hub::Glossar->NextItem(); }, [] { Hub::Glossar->PreviousItem(); }}},
+    {menu::kMapPicker, {[] { Hub::MapCreator->NextLevel(); }, [] { Hub::MapCreator->PreviousLevel(); }}},
     {kAchievementPages[0], kAchievementPaging},
     {kAchievementPages[1], kAchievementPaging},
     {kAchievementPages[2], kAchievementPaging},
@@ -298,10 +298,10 @@ const std::vector<std::pair<std::string, PressIndex::Handler>> kOutsideGamePress
     {"FreeGameStartMenu_Button", OpenFreeGameMenu},
     {"BackToMapCreator", ReturnToMapSelection},
 
-    {"Settings_Button", [] { Open("Options Menu"); }},
-    {"<size=26>More Options</size>", [] { Open("Options Menu 2"); }},
-    {"ChangeLanguage_Button", [] { Open("Language Selection"); }},
-    {"OrientationChange_Button", [] { Open("Orientation Selection"); }},
+    {"Settings_Button", [] { Open(menu::kOptions); }},
+    {"<size=26>More Options</size>", [] { Open(menu::kMoreOptions); }},
+    {"ChangeLanguage_Button", [] { Open(menu::kLanguages); }},
+    {"OrientationChange_Button", [] { Open(menu::kOrientations); }},
     {"EnglishFlag_Button", [] { ChooseLanguage(language::kEnglish); }},
     {"GermanFlag_Button", [] { ChooseLanguage(language::kGerman); }},
     {"KoreanFlag_Button", [] { ChooseLanguage(language::kKorean); }},
@@ -331,8 +331,8 @@ const std::vector<std::pair<std::string, PressIndex::Handler>> kOutsideGamePress
     {"SandboxHighscores_Button", ShowSandboxHighscores},
     {"CloseScoreboard_Button", [] { Hub::HighscoreManager->HideScoreboard(); }},
 
-    {"Glossary Menu", OpenGlossaryMenu},
-    {"<size=26>View Glossary</size>", [] { Hub::MenuScript->ShowMenu("Glossary Menu"); }},
+    {menu::kGlossaryMenu, OpenGlossaryMenu},
+    {"<size=26>View Glossary</size>", [] { Hub::MenuScript->ShowMenu(menu::kGlossaryMenu); }},
     {"Cards and Tiles Glossary", [] { OpenGlossary("Cards and Tiles"); }},
     {"Glossary Buildings", [] { OpenGlossary("Buildings"); }},
     {"Consumables Glossary", [] { OpenGlossary("Consumables"); }},

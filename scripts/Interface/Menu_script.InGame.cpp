@@ -8,6 +8,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/PressIndex.h"
 #include "scripts/Interface/ScrollsManager_script.h"
@@ -42,7 +43,7 @@ void OpenInGameMenu(Menu_script& menu) {
   Hub::CameraScript->HideUIElements();
   // The menu says it under its own heading, and the notice would lie across its buttons in landscape.
   if (Hub::GameScript->gameOver) Hub::MessageToPlayerSystem->DeleteMessage();
-  menu.ShowMenu(Hub::GameScript->gameOver ? "InGameMenuGameOver" : "In Game Menu");
+  menu.ShowMenu(Hub::GameScript->gameOver ? menu::kInGameGameOver : menu::kInGame);
 }
 
 /// Back to the board. After a lost game the notice stays with it, and the pause button leads on.
@@ -84,7 +85,7 @@ void AskToRestart(Menu_script& menu) {
   if (Hub::GameScript->gameOver) {
     Hub::GameScript->RestartLevel();
   } else {
-    menu.ShowMenu("RestartQuestionMenu");
+    menu.ShowMenu(menu::kRestartQuestion);
   }
   Hub::AchievementManager->SaveAchievements();
 }
@@ -163,9 +164,9 @@ constexpr InGameCommand kInGameCommands[] = {
     {"MainMenu_Button", LeaveForMainMenu},
     {"Restart_Button", AskToRestart, "Click"},
     {"ConfirmRestartButton", [](Menu_script&) { Hub::GameScript->RestartLevel(); }, "Click"},
-    {"AbandonGameButton", [](Menu_script& menu) { menu.ShowMenu("AbandonQuestionMenu"); }, "Click"},
+    {"AbandonGameButton", [](Menu_script& menu) { menu.ShowMenu(menu::kAbandonQuestion); }, "Click"},
     {"ConfirmAbandonGame", Abandon, "Click"},
-    {"AutoComplete_Button", [](Menu_script& menu) { menu.ShowMenu("AutoCompleteQuestion"); }, "Click"},
+    {"AutoComplete_Button", [](Menu_script& menu) { menu.ShowMenu(menu::kAutoCompleteQuestion); }, "Click"},
     {"ConfirmAutoComplete_Button", AutoComplete, "Click"},
     {"Next Level", TryNextLevel},
     {"StarInfo_Button", ShowStarInfo, "Click"},
@@ -177,7 +178,7 @@ constexpr InGameCommand kInGameCommands[] = {
     {"Screenshot", [](Menu_script&) { Hub::CameraScript->TakeScreenshot(); }},
     {"Deselector", DeselectAndZoomOut, "archive_1", "ClicksStuff"},
     {"Deselect", [](Menu_script& menu) { menu.UnMarkMarkedObject(); }},
-    {"DeckMenu_Button", [](Menu_script& menu) { menu.ShowMenu("Deck Additions Menu"); }},
+    {"DeckMenu_Button", [](Menu_script& menu) { menu.ShowMenu(menu::kDeckAdditions); }},
     {"BibleMenuButton", [](Menu_script&) { Hub::BibleMenu->Toggle(); }, "Click"},
     {"CloseMenu_Button", CloseRealmMenu, "CloseMenu"},
 };

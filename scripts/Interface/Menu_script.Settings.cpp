@@ -3,6 +3,7 @@
 
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/Menus.h"
 
 namespace hearthmere {
 namespace {
@@ -40,7 +41,7 @@ void Menu_script::ToggleBigPictureMode() {
   ReloadWithoutIntro("Game");
 }
 
-void Menu_script::AskToReset() { ShowMenu("Delete Question"); }
+void Menu_script::AskToReset() { ShowMenu(menu::kDeleteQuestion); }
 
 void Menu_script::ResetApp() {
   Storage().DeleteAll();

@@ -3,6 +3,7 @@
 
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Campaign_script.h"
 #include "scripts/Levels/Level_script.h"
@@ -75,7 +76,7 @@ void Menu_script::ChangeInGameMenuButtonToRestart() {
 }
 
 bool Menu_script::RenameInGameButton(const std::string& name, const std::string& label) {
-  Object& button = Self().Child("In Game Menu").Child(kChangingButton);
+  Object& button = Self().Child(menu::kInGame).Child(kChangingButton);
   if (button.Name() == name) return false;
   button.SetName(name);
   SetTextWithShadow(button.Child(kChangingLabel), Game_script::LanguageCutout(label));

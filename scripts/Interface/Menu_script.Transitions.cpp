@@ -6,6 +6,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/Campaign_script.h"
 #include "scripts/Levels/DeckMessage_script.h"
@@ -67,11 +68,11 @@ Routine Menu_script::GoToMainMenuCoroutine() {
   CameraScript->HideUIElements();
   MenuBackgroundAndAnimation->InstantDarkFullScreen();
   MenuBackgroundAndAnimation->MakeMenuBackground("MainMenu");
-  ShowMenu("Main Menu");
+  ShowMenu(menu::kMain);
   CameraScript->FadeInBackground();
   if (std::exchange(onToCampaignMenu, false)) {
     CampaignScript->RefreshCampaignMenu(true);
-    ShowMenu("Campaign Menu");
+    ShowMenu(menu::kCampaign);
   }
   CameraScript->HideBottomButtons();
   co_await Seconds(0.5f);
@@ -96,7 +97,7 @@ Routine Menu_script::GoToCreateMapMenuCoroutine() {
   MapCreator->Create();
   MenuBackgroundAndAnimation->SetBackground(LoadedLevel->LevelInfo->LevelBackground);
   CameraScript->Background->SetLocalPosition(kMapSelectionBackdrop);
-  ShowMenu("CreateMapMenu1");
+  ShowMenu(menu::kMapPicker);
   LevelTitleScript->Show();
   DeckMessageScript->Show();
   TouchBlocker->SetActive(true);
@@ -140,7 +141,7 @@ Routine Menu_script::ExitCreditsCoroutine() {
 void Menu_script::MainMenuShow() { StartRoutine("MainMenuShowCoroutine", MainMenuShowCoroutine()); }
 
 Routine Menu_script::MainMenuShowCoroutine() {
-  ShowMenu("Main Menu");
+  ShowMenu(menu::kMain);
   StartRoutine("FadeInBlackThing", FadeInBlackThing());
   const Ref<Object> menu = OpenMenu;
   for (int i = 0; i < kLargeButtons; ++i) menu->Child(i).SetZ(depth::kHidden);
@@ -152,7 +153,7 @@ Routine Menu_script::MainMenuShowCoroutine() {
 }
 
 Routine Menu_script::FadeInBlackThing() {
-  const Ref<SpriteView> shade = Self().Child("Main Menu").Child(kShade).Sprite();
+  const Ref<SpriteView> shade = Self().Child(menu::kMain).Child(kShade).Sprite();
   const float full = std::exchange(shade->color.a, 0.0f);
   co_await Seconds(0.5f);
   while (shade->color.a < full) {

@@ -12,6 +12,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuGO_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/Next_Button_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
@@ -33,9 +34,9 @@ struct MenuTutorial {
 };
 
 constexpr std::array kTutorials = {
-    MenuTutorial{"CastleMenu", "Inventory Menu", "InventoryTutorialShown"},
-    MenuTutorial{"TreasuryMenu", "Treasury", "TreasuryTutorialShown"},
-    MenuTutorial{"RegencyMenu", "Regency Menu", "RegencyTutorialShown"},
+    MenuTutorial{menu::kCastle, "Inventory Menu", "InventoryTutorialShown"},
+    MenuTutorial{menu::kTreasury, "Treasury", "TreasuryTutorialShown"},
+    MenuTutorial{menu::kRegency, "Regency Menu", "RegencyTutorialShown"},
 };
 
 /// Lets the menu's child of that name place itself, if there is one that can.
@@ -63,10 +64,8 @@ void Menu_script::Start() {
 
 void Menu_script::ShowMenu(std::string menuToShow) {
   const Ref<Object> menu = menuToShow.empty() ? nullptr : FindMenu(menuToShow);
-  if (!menu && !menuToShow.empty()) {
-    Log("There is no menu named {}", menuToShow);
-    return;
-  }
+  if (!menu && !menuToShow.empty())
+    throw std::runtime_error(fmt::format("there is no menu \"{}\"", menuToShow));
   MakeRoomFor(menuToShow);
   OpenMenuString = menuToShow;
   if (!menu) {
@@ -89,7 +88,7 @@ void Menu_script::ShowMenu(std::string menuToShow) {
 
 Ref<Object> Menu_script::FindMenu(const std::string& name) const {
   if (const Ref<Object> plain = Self().FindChild(name)) return plain;
-  return Self().FindChild(name + (landscape ? " (Landscape)" : " (Portrait)"));
+  return Self().FindChild(name + (landscape ? menu::kLandscapeVariant : menu::kPortraitVariant));
 }
 
 void Menu_script::MakeRoomFor(const std::string& name) {
@@ -100,7 +99,7 @@ void Menu_script::MakeRoomFor(const std::string& name) {
   HideLogo();
   HideStars();
   // A lost game may end with the bible's tags still on the cards.
-  if (name == "In Game Menu" || name == "InGameMenuGameOver") CloseAllMenusAndInfoScroll();
+  if (name == menu::kInGame || name == menu::kInGameGameOver) CloseAllMenusAndInfoScroll();
   const bool leavesRealmMenu =
       name.empty() && (CastleButton->open || TreasuryScript->open || RegencyMenu->open);
   if (leavesRealmMenu && GameScript->InCampaign()) InGameLevelTarget->Show();
@@ -119,7 +118,7 @@ void Menu_script::PlaceOpenMenu() {
 }
 
 void Menu_script::QueueMenuTutorial() {
-  const bool skipped = std::exchange(skipTreasuryTutorial, false) && OpenMenuString == "TreasuryMenu";
+  const bool skipped = std::exchange(skipTreasuryTutorial, false) && OpenMenuString == menu::kTreasury;
   const auto tutorial = std::ranges::find(kTutorials, OpenMenuString, &MenuTutorial::menu);
   if (tutorial == kTutorials.end() || skipped || !GameScript->InCampaign()) return;
   ScrollsManager->QueueTutorialMessage(tutorial->scroll, kDismissibleScroll);
@@ -128,16 +127,16 @@ void Menu_script::QueueMenuTutorial() {
 }
 
 void Menu_script::ShowCompanions() {
-  if (OpenMenuString == "Main Menu") {
+  if (OpenMenuString == menu::kMain) {
     ShowLogo();
     DeckMessageScript->Hide();
     LevelTitleScript->Hide();
     UpdateGiftButton();
-  } else if (OpenMenuString == "Campaign Menu") {
+  } else if (OpenMenuString == menu::kCampaign) {
     ShowStars();
-  } else if (OpenMenuString == "Options Menu") {
+  } else if (OpenMenuString == menu::kOptions) {
     CameraScript->ShowBottomButtons("<size=26>More Options</size>_<size=24>Weitere Optionen</size>", "Blank");
-  } else if (OpenMenuString == "GameFinishedMenu" && GameScript->InCampaign()) {
+  } else if (OpenMenuString == menu::kGameFinished && GameScript->InCampaign()) {
     CameraScript->ShowBottomButtons("Next Level_<size=28>Nächstes Level</size>", "Blank");
     UpdateNextLevelButton();
   } else if (OpenAchievementPage() >= 0) {
@@ -174,14 +173,14 @@ void Menu_script::Continue() {
 void Menu_script::MenuGoBack() {
   if (OpenAchievementPage() >= 0) {
     MenuOrder.clear();
-    ShowMenu("Main Menu");
+    ShowMenu(menu::kMain);
     MessageToPlayerSystem->DeleteMessage();
     return;
   }
   if (MenuOrder.Count() < 2) return;
   const std::string left = MenuOrder.back();
   MenuOrder.pop_back();
-  if (left == "Campaign Menu" && MenuOrder.back() == "Main Menu") {
+  if (left == menu::kCampaign && MenuOrder.back() == menu::kMain) {
     Log("going back to main menu");
     CampaignScript->HideArrows();
   }

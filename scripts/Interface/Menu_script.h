@@ -15,6 +15,7 @@ class Menu_script : public Global_script {
   void Start() override;
 
   /// Opens the child of that name, or its variant for the orientation. "" closes and forgets the way back.
+  /// A name that the scene does not hold is a fault of the caller's, and throws.
   void ShowMenu(std::string menuToShow);
   /// Closes the open menu and keeps the way back.
   void HideMenu();

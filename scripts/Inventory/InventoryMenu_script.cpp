@@ -4,6 +4,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Inventory/InventoryPlate_script.h"
 
 namespace hearthmere {
@@ -82,7 +83,7 @@ void InventoryMenu_script::Hide() {
 void InventoryMenu_script::ShowList(const List<std::string>& Goods) {
   Clear();
   ListToShow = Goods;
-  if (MenuScript->OpenMenuString == "TreasuryMenu") showInfoPart = false;
+  if (MenuScript->OpenMenuString == menu::kTreasury) showInfoPart = false;
   StartRoutine("ShowListCoroutine", ShowListCoroutine());
 }
 

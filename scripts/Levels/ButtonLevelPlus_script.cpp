@@ -1,6 +1,7 @@
 #include "scripts/Levels/ButtonLevelPlus_script.h"
 
 #include "scripts/Game_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/StarInfo_script.h"
 
@@ -33,7 +34,7 @@ void ButtonLevelPlus_script::Start() {
   if (MyLevel) ShowRating();
 
   // Under the menu, these two keep their size while the button is pressed.
-  Object& menu = Require("Campaign Menu");
+  Object& menu = Require(menu::kCampaign);
   number.SetParent(menu);
   HighscoreButton->SetParent(menu);
 }

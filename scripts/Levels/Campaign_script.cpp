@@ -1,6 +1,7 @@
 #include "scripts/Levels/Campaign_script.h"
 
 #include "scripts/Game_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/PressIndex.h"
 #include "scripts/Levels/ButtonLevelPlus_script.h"
 #include "scripts/Levels/Level_script.h"
@@ -53,7 +54,7 @@ Campaign_script::Campaign_script()
 
 void Campaign_script::Start() {
   CampaignStarsDisplay = Require("CampaignStarsDisplay");
-  Object& menu = Require("Campaign Menu");
+  Object& menu = Require(menu::kCampaign);
   for (int i = 0; i < kSlotsPerStage; ++i)
     LevelButtons.push_back(menu.Child(i).Get<ButtonLevelPlus_script>());
   UpArrow = menu.Child(kUpArrow);

@@ -7,6 +7,7 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/PressIndex.h"
 #include "scripts/Interface/ScrollsManager_script.h"
@@ -18,7 +19,7 @@
 namespace hearthmere {
 namespace {
 
-constexpr char kPickerMenu[] = "CreateMapMenu1";
+constexpr auto& kPickerMenu = menu::kMapPicker;
 constexpr char kChoiceKey[] = "CurrentSandboxLevel";
 constexpr int kOutOfReach = 1000000;
 constexpr int kFramesPerSlide = 5;

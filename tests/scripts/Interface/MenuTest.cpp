@@ -78,10 +78,10 @@ TEST_F(MenuTest, EveryMenuFitsEveryScreenInEveryLanguageAndLeadsBack) {
   }
 }
 
-TEST_F(MenuTest, AnUnknownMenuIsLoggedAndTheOpenOneStays) {
+TEST_F(MenuTest, AnUnknownMenuIsAScriptErrorThatNamesItAndTheOpenOneStays) {
   Launch();
-  Hub::MenuScript->ShowMenu("Cellar");
-  EXPECT_TRUE(game->Logged("There is no menu named Cellar"));
+  EXPECT_THAT([] { Hub::MenuScript->ShowMenu("Cellar"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("\"Cellar\"")));
   game->Tap("Settings_Button");
   EXPECT_THAT(Hub::MenuScript->MenuOrder, ElementsAre("Main Menu", "Options Menu"));
 }
