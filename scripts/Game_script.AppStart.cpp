@@ -7,6 +7,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Interface/VersionText_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
@@ -14,14 +15,16 @@
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/LevelTitle_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
+#include "scripts/StoreKeys.h"
 
 namespace hearthmere {
 namespace {
 
 using Hub = Global_script;
 
-constexpr int kTitleTunes = 3;
 constexpr float kSplashDepth = -99;
 constexpr float kSplashFadeSpeed = 1.4f;
 constexpr float kLandscapeFadeSpeed = 0.5f;
@@ -79,8 +82,9 @@ Routine PlayIntro() {
   version->Hide();
   co_await Seconds(1);
 
-  const std::string tune = fmt::format("Merriwick{}", Random::Below(0, kTitleTunes));
-  clock.song = Hub::SoundMaker->PlaySoundByStringReturnSource("Music", tune);
+  const std::string tune =
+      sound::kTitleTunes.at(Random::Below(0, static_cast<int>(sound::kTitleTunes.size())));
+  clock.song = Hub::SoundMaker->PlaySoundByStringReturnSource(sound::kMusic, tune);
   fade->SpeedOverride = kSplashFadeSpeed;
   co_await ShowSplashPage("CorvanelText", 0.25f, clock, kFirstPageEnds);
   co_await ShowSplashPage("VeshtarogText", 0.3f, clock, kSecondPageEnds);
@@ -98,7 +102,7 @@ Routine SkipIntro() {
   Hub::MenuScript->ShowMenu(menu::kMain);
   Hub::MenuBackgroundAndAnimation->ShowMainMenuLogo(true, true, true, false);
   Hub::MenuBackgroundAndAnimation->FadeInFullScreen();
-  Storage().SetInt("skipIntroBoolInt", 0);
+  Storage().SetInt(key::kSkipIntro, 0);
   Storage().Save();
 }
 
@@ -107,7 +111,7 @@ void NoteUpdate() {
   constexpr char kNoted[] = "Update1.17noted";
   if (App::Version() == "1.17" && Hub::GameScript->SaveGameExists() && Storage().GetInt(kNoted, -1) == -1) {
     Log("yes, savegame found!");
-    Hub::ScrollsManager->QueueTutorialMessage("Update1.17", kPlainScroll);
+    Hub::ScrollsManager->QueueTutorialMessage(scroll::kUpdate, kPlainScroll);
   }
   Storage().SetInt(kNoted, 1);
 }
@@ -132,10 +136,10 @@ void Game_script::Start() {
   ScrollsManager->LoadMyself();
 
   AutosaveBoolInt = Storage().GetInt("AutosaveBoolInt");
-  RandomizeCastleBoolInt = Storage().GetInt("RandomizeCastleBoolInt");
-  SoundBoolInt = Storage().GetInt("SoundBoolInt", 1);
-  fpsCounterOnInt = Storage().GetInt("fpsCounterOnInt");
-  skipIntroBoolInt = Storage().GetInt("skipIntroBoolInt");
+  RandomizeCastleBoolInt = Storage().GetInt(key::kRandomizeCastle);
+  SoundBoolInt = Storage().GetInt(key::kSound, 1);
+  fpsCounterOnInt = Storage().GetInt(key::kFrameRate);
+  skipIntroBoolInt = Storage().GetInt(key::kSkipIntro);
   CameraScript->RefreshFPSCounterZPosition();
   ChangeAutosaveOnOffButton();
   ChangeRandomizeCastleButton();
@@ -148,7 +152,7 @@ void Game_script::Start() {
   DeckMessageScript->Hide();
   LevelTitleScript->Hide();
   for (const Object* slot : Require("LevelHolder").Children()) LevelList.push_back(slot->Get<Level_script>());
-  StartRoutine("AppStartCoroutine", AppStartCoroutine());
+  StartRoutine(routine::kAppStartCoroutine, AppStartCoroutine());
 }
 
 /// What the player is told when the store could not be read whole at launch, or cannot be written.

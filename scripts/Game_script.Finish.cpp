@@ -10,7 +10,10 @@
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
@@ -30,7 +33,7 @@ void Game_script::GameFinished() {
   gameFinished = true;
   gameInProgress = false;
   resultDue_ = true;
-  StartRoutine("GameFinishedCoroutine", GameFinishedCoroutine());
+  StartRoutine(routine::kGameFinishedCoroutine, GameFinishedCoroutine());
 }
 
 Routine Game_script::GameFinishedCoroutine() {
@@ -49,14 +52,15 @@ Routine Game_script::GameFinishedCoroutine() {
   co_await Until([] { return CameraScript->backgroundFadeComplete; });
   CameraScript->slowFadeOut = true;
   CameraScript->MapViewOrig();
-  const Ref<SoundSource> chime = SoundMaker->PlaySoundByStringReturnSource("ChimesA", "L-03");
+  const Ref<SoundSource> chime =
+      SoundMaker->PlaySoundByStringReturnSource(sound::kChimes, sound::kMapFinished);
   co_await Until(
       [&] { return CameraScript->zoomComplete && !(chime && chime->IsPlaying()) && !autocompleting; });
 
   if (growFullWheatOnFinish) BoardScript->MakeBeautiful();
   StoreResult();
   if (InCampaign()) {
-    SoundMaker->PlaySoundByString("ChimesA", "L-04");
+    SoundMaker->PlaySoundByString(sound::kChimes, sound::kMapFinishedAgain);
     FinalStarDisplay->DoTheUnlockAnimation();
     co_await Until([] { return FinalStarDisplay->animationDone; });
   }
@@ -75,7 +79,7 @@ void Game_script::StoreResult() {
   BoardScript->SaveMainMenuMapString();
   if (doNotSaveAnything) return;
 
-  Storage().SetInt(SlotPrefix() + "gameExists", 0);
+  Storage().SetInt(key::GameExists(SlotPrefix()), 0);
   Level_script& level = *MenuScript->LoadedLevel;
   if (InCampaign()) {
     level.SaveScore();
@@ -93,7 +97,7 @@ void Game_script::StoreResult() {
 void Game_script::AutoComplete() {
   // Nothing is saved from here to the end of the map, so a player who quits meanwhile comes back to this.
   SaveGame(SlotPrefix());
-  if (!gameFinished) StartRoutine("AutoCompleteCoroutine", AutoCompleteCoroutine());
+  if (!gameFinished) StartRoutine(routine::kAutoCompleteCoroutine, AutoCompleteCoroutine());
 }
 
 Routine Game_script::AutoCompleteCoroutine() {

@@ -17,6 +17,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
@@ -29,7 +30,9 @@
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
 
 namespace hearthmere {
@@ -44,7 +47,6 @@ constexpr float kDealTime = 1.5f;
 constexpr int kSandboxStorage = 50;
 
 constexpr char kSupplementLevel[] = "Fish";
-constexpr char kSupplementTutorial[] = "Supplement Cards";
 
 Routine UntilScrollIsClosed() {
   return Until([] { return !Global_script::ScrollsManager->InfoScroll->shown; });
@@ -70,7 +72,7 @@ void PrepareTargetBar(LevelTarget_script& bar, const LevelInfo_script& info, boo
 }  // namespace
 
 Routine Game_script::GameStartCoroutine() {
-  Log("GameStartCoroutine");
+  Log("{}", routine::kGameStartCoroutine);
   const bool loaded = !LoadPrefix.empty();
   ButtonInput->Situation.clear();
   gameStart = true;
@@ -94,7 +96,7 @@ Routine Game_script::GameStartCoroutine() {
   MenuBackgroundAndAnimation->FadeInFullScreen();
 
   if (!loaded && LoadedInfo().LevelName == kSupplementLevel &&
-      !ScrollsManager->DoNotShowAgainList.Contains(kSupplementTutorial)) {
+      !ScrollsManager->DoNotShowAgainList.Contains(scroll::kSupplementCards)) {
     co_await ExplainSupplementCards();
   } else {
     co_await Seconds(kLookAtLevel);
@@ -170,7 +172,7 @@ void Game_script::ShowLevelIntroduction() {
 }
 
 Routine Game_script::ExplainSupplementCards() {
-  ScrollsManager->QueueTutorialMessage(kSupplementTutorial, 1);
+  ScrollsManager->QueueTutorialMessage(scroll::kSupplementCards, 1);
   DancingArrow->AttachToTransform(DeckMessageScript->Self());
   co_await UntilScrollIsClosed();
   DancingArrow->Hide();
@@ -206,7 +208,7 @@ Routine Game_script::WaitForStartTap(bool loaded) {
   const char* invitation = loaded ? "Tap to continue_Tippe zum Fortsetzen" : "Tap to start_Tippe zum Starten";
   MessageToPlayerSystem->ShowMessagePermamentlyAfterSeconds(invitation, 0);
   co_await Until([] { return !UIButtonPress.empty(); });
-  if (loaded) SoundMaker->PlaySoundByString("ChimesA", Random::Below(0, 2) == 0 ? "L-01" : "L-02");
+  if (loaded) SoundMaker->PlaySoundByString(sound::kChimes, sound::kGameStarts[Random::Below(0, 2)]);
   co_await EndOfFrame();
 
   MessageToPlayerSystem->DeleteMessage();
@@ -249,9 +251,9 @@ Routine Game_script::WaitForMouseClick() {
 void Game_script::RestartLevel() {
   gameInProgress = false;
   // A realm menu offers the pause menu while the cards are still being dealt; that start ends here.
-  StopRoutine("GameStartCoroutine");
-  StopRoutine("GameStartCoroutine2");
-  StartRoutine("RestartLevelCoroutine", RestartLevelCoroutine());
+  StopRoutine(routine::kGameStartCoroutine);
+  StopRoutine(routine::kGameStartCoroutine2);
+  StartRoutine(routine::kRestartLevelCoroutine, RestartLevelCoroutine());
 }
 
 Routine Game_script::RestartLevelCoroutine() {
@@ -260,13 +262,13 @@ Routine Game_script::RestartLevelCoroutine() {
     MenuScript->LoadedLevel->StartLevel();
   } else {
     MapCreator->ReInitMap();
-    StartRoutine("GameStartCoroutine2", GameStartCoroutine2());
+    StartRoutine(routine::kGameStartCoroutine2, GameStartCoroutine2());
   }
   CameraScript->BackgroundInstantOn();
   MenuBackgroundAndAnimation->FadeInFullScreen();
 }
 
-void Game_script::NextLevel() { StartRoutine("NextLevelCoroutine", NextLevelCoroutine()); }
+void Game_script::NextLevel() { StartRoutine(routine::kNextLevelCoroutine, NextLevelCoroutine()); }
 
 Routine Game_script::NextLevelCoroutine() {
   co_await FadeToBlackWithChime();

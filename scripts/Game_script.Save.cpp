@@ -16,7 +16,9 @@
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
+#include "scripts/Routines.h"
 #include "scripts/SlotCheck.h"
+#include "scripts/StoreKeys.h"
 
 namespace hearthmere {
 namespace {
@@ -42,7 +44,7 @@ Ref<Level_script> SavedSandboxMap(MapCreator_script& maps) {
 
 }  // namespace
 
-std::string Game_script::SlotPrefix() const { return InCampaign() ? "Quicksave" : "Sandbox"; }
+std::string Game_script::SlotPrefix() const { return InCampaign() ? key::kCampaignSlot : key::kSandboxSlot; }
 
 void Game_script::OnPause(bool /*paused*/) { SaveUnlessIdle(); }
 
@@ -80,7 +82,7 @@ void Game_script::WriteSlot(const std::string& prefix) {
   CardHolderScript->SaveMyself(prefix);
   TreasuryScript->SaveMyself(prefix);
   RegencyMenu->SaveMyself(prefix);
-  if (BoardScript->FreeTiles() > 0) store.SetInt(prefix + "gameExists", 1);
+  if (BoardScript->FreeTiles() > 0) store.SetInt(key::GameExists(prefix), 1);
   store.SetInt(prefix + "StorageCapacityTutorialShown", storageCapacityTutorialShown);
   store.SetInt(prefix + "TurnsCounter", TurnsCounter);
   store.SetInt(prefix + "CampaignStarsPrev", level.HowMayStarsPrev);
@@ -97,7 +99,7 @@ void Game_script::LoadGame(const std::string& prefix) {
     return;
   }
   LoadPrefix = prefix;
-  StartRoutine("LoadGameCoroutine", LoadGameCoroutine(prefix));
+  StartRoutine(routine::kLoadGameCoroutine, LoadGameCoroutine(prefix));
 }
 
 Routine Game_script::LoadGameCoroutine(std::string prefix) {
@@ -109,7 +111,7 @@ Routine Game_script::LoadGameCoroutine(std::string prefix) {
   Log("loading game {}", prefix);
   ReadSlot(prefix);
   if (InCampaign()) {
-    StartRoutine("GameStartCoroutine", GameStartCoroutine());
+    StartRoutine(routine::kGameStartCoroutine, GameStartCoroutine());
     co_return;
   }
 
@@ -117,7 +119,7 @@ Routine Game_script::LoadGameCoroutine(std::string prefix) {
   co_await Until([] { return !MenuBackgroundAndAnimation->fullScreenBlack; });
   // The board has cleared the prefix by now.
   LoadPrefix = prefix;
-  StartRoutine("GameStartCoroutine2", GameStartCoroutine2());
+  StartRoutine(routine::kGameStartCoroutine2, GameStartCoroutine2());
 }
 
 void Game_script::ReadSlot(const std::string& prefix) {

@@ -7,6 +7,7 @@
 #include "scripts/Economy/IconReleaser_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Landscape/Boat_script.h"
@@ -14,6 +15,7 @@
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -21,13 +23,12 @@ namespace hearthmere {
 namespace {
 
 constexpr int kTreasuryTutorialTurn = 5;
-constexpr char kStorageTutorial[] = "Storage Capacity";
 constexpr float kTutorialDelay = 1;
 constexpr float kTurnPause = 0.5f;
 
 }  // namespace
 
-void Game_script::NextTurn() { StartRoutine("NextTurnCoroutine", NextTurnCoroutine()); }
+void Game_script::NextTurn() { StartRoutine(routine::kNextTurnCoroutine, NextTurnCoroutine()); }
 
 Routine Game_script::NextTurnCoroutine() {
   BeginTurn();
@@ -47,7 +48,7 @@ Routine Game_script::NextTurnCoroutine() {
 
 void Game_script::SettleTurn() {
   if (!turnDone) {
-    StopRoutine("NextTurnCoroutine");
+    StopRoutine(routine::kNextTurnCoroutine);
     if (productionDue_) Produce();
     if (TutorialIsDue()) QueueDueTutorial();
     CloseTurn();
@@ -58,8 +59,9 @@ void Game_script::SettleTurn() {
 }
 
 void Game_script::StopTurns() {
-  for (const char* routine : {"NextTurnCoroutine", "GameFinishedCoroutine", "AutoCompleteCoroutine"}) {
-    StopRoutine(routine);
+  for (const char* name :
+       {routine::kNextTurnCoroutine, routine::kGameFinishedCoroutine, routine::kAutoCompleteCoroutine}) {
+    StopRoutine(name);
   }
   CardHolderScript->StopDraws();
   turnDone = true;
@@ -102,12 +104,12 @@ void Game_script::Produce() {
 /// A turn has one tutorial; each note replaces the one before it, and so do those of the goods store.
 void Game_script::NoteDueTutorials() {
   if (!autocompleting && TurnsCounter == kTreasuryTutorialTurn && LoadedInfo().TargetItem != good::kCoin) {
-    MessageToShow = "Treasury Introduction";
+    MessageToShow = scroll::kTreasuryIntroduction;
   }
   if (InCampaign() && storageCapacityTutorialShown == 0 &&
       InventoryAndStatistics->FreeStorage(good::kWood) == 0 && BoardScript->FreeTiles() >= 2) {
     storageCapacityTutorialShown = 1;
-    MessageToShow = kStorageTutorial;
+    MessageToShow = scroll::kStorageCapacity;
   }
 }
 
@@ -116,8 +118,8 @@ bool Game_script::TutorialIsDue() const { return !MessageToShow.empty() && !game
 void Game_script::QueueDueTutorial() {
   const std::string tutorial = std::exchange(MessageToShow, "");
   ScrollsManager->QueueTutorialMessage(tutorial, 1);
-  if (tutorial == kStorageTutorial || tutorial == "Production") {
-    ScrollsManager->QueueTutorialMessage("Inventory Menu Introduction", 1);
+  if (tutorial == scroll::kStorageCapacity || tutorial == scroll::kProduction) {
+    ScrollsManager->QueueTutorialMessage(scroll::kInventoryIntroduction, 1);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
@@ -44,8 +45,8 @@ void Board_script::CreateNew(int setX, int setY) {
   BoardSizeY = setY;
   if (!MenuScript->LoadedLevel) MenuBackgroundAndAnimation->SetBackground(ground::kForest);
   // Of two grids asked for in one frame, only the later is built.
-  StopRoutine("CreateNewCoroutine");
-  StartRoutine("CreateNewCoroutine", CreateNewCoroutine());
+  StopRoutine(routine::kCreateNewCoroutine);
+  StartRoutine(routine::kCreateNewCoroutine, CreateNewCoroutine());
 }
 
 Routine Board_script::CreateNewCoroutine() {
@@ -114,7 +115,7 @@ void Board_script::Save(const std::string& prefix) const {
   for (int i = 0; i < Tiles.Count(); ++i) Tiles[i]->SaveMyself(prefix, i);
 }
 
-void Board_script::Load() { StartRoutine("LoadMapCoroutine", LoadMapCoroutine()); }
+void Board_script::Load() { StartRoutine(routine::kLoadMapCoroutine, LoadMapCoroutine()); }
 
 Routine Board_script::LoadMapCoroutine() {
   Log("loading map: {}", LoadPrefix);

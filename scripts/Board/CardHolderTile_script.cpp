@@ -1,6 +1,7 @@
 #include "scripts/Board/CardHolderTile_script.h"
 
 #include "scripts/Board/CardHolder_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {
@@ -21,7 +22,7 @@ void CardHolderTile_script::DrawOneCard() {
   StopAllRoutines();
   drawDone = false;
   swapDue_ = true;
-  StartRoutine("DrawCardCoroutine", DrawCardCoroutine());
+  StartRoutine(routine::kDrawCardCoroutine, DrawCardCoroutine());
 }
 
 Routine CardHolderTile_script::DrawCardCoroutine() {

@@ -6,10 +6,13 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/Routines.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -22,8 +25,8 @@ constexpr int kFaithForRedraw = 10;
 }  // namespace
 
 void CardHolder_script::GameOverDetection() {
-  StopRoutine("GameOverDetectionCoroutine");
-  if (DrawsPending()) return StartRoutine("GameOverDetectionCoroutine", GameOverDetectionCoroutine());
+  StopRoutine(routine::kGameOverDetectionCoroutine);
+  if (DrawsPending()) return StartRoutine(routine::kGameOverDetectionCoroutine, GameOverDetectionCoroutine());
 
   const bool canRedraw = GameScript->BuildingExists(building::kChurch) &&
                          InventoryAndStatistics->GetInventoryCount(good::kFaith) > kFaithForRedraw;
@@ -39,10 +42,10 @@ Routine CardHolder_script::GameOverDetectionCoroutine() {
 void CardHolder_script::EndGame() {
   MessageToPlayerSystem->ShowMessagePermamentlyAfterSeconds(
       Game_script::LanguageCutout("Game Over_Game Over"), 0);
-  ScrollsManager->InfoScroll->SetByString("Game Over", kDismissibleScroll);
+  ScrollsManager->InfoScroll->SetByString(scroll::kGameOver, kDismissibleScroll);
   ScrollsManager->InfoScroll->ShowInOneSecond();
   GameScript->gameOver = true;
-  Storage().SetInt(GameScript->SlotPrefix() + "gameExists", 0);
+  Storage().SetInt(key::GameExists(GameScript->SlotPrefix()), 0);
   // No later save need follow, and what a lost game has produced counts too.
   AchievementManager->SaveAchievements();
 }

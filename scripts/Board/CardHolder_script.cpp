@@ -9,7 +9,9 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {
@@ -83,10 +85,10 @@ void CardHolder_script::DisableAllQuestionmarks() {
 
 void CardHolder_script::DrawCard(int cardHolderInt) { CardHolder[cardHolderInt]->DrawOneCard(); }
 
-void CardHolder_script::DrawThree() { StartRoutine("DrawThreeCoroutine", DrawThreeCoroutine()); }
+void CardHolder_script::DrawThree() { StartRoutine(routine::kDrawThreeCoroutine, DrawThreeCoroutine()); }
 
 Routine CardHolder_script::DrawThreeCoroutine() {
-  SoundMaker->PlaySoundByString("ChimesA", "Merriwick Chime");
+  SoundMaker->PlaySoundByString(sound::kChimes, sound::kFirstDeal);
   for (int slot = 0; slot < kSlotCount; ++slot) co_await DrawAndWait(slot);
 }
 
@@ -97,7 +99,7 @@ Routine CardHolder_script::DrawAndWait(int slot) {
 
 void CardHolder_script::RedrawCard(int cardHolderInt) {
   TmpCardHolderInt = cardHolderInt;
-  StartRoutine("RedrawAfterSeconds", RedrawAfterSeconds());
+  StartRoutine(routine::kRedrawAfterSeconds, RedrawAfterSeconds());
 }
 
 Routine CardHolder_script::RedrawAfterSeconds() {
@@ -127,7 +129,7 @@ bool CardHolder_script::SlotsIdle() const {
 }
 
 bool CardHolder_script::DrawsPending() const {
-  return !redraws_.empty() || !SlotsIdle() || IsRunning("DrawThreeCoroutine");
+  return !redraws_.empty() || !SlotsIdle() || IsRunning(routine::kDrawThreeCoroutine);
 }
 
 void CardHolder_script::StopDraws() {
@@ -140,17 +142,17 @@ void CardHolder_script::FinishDraws() {
   for (const Ref<CardHolderTile_script>& slot : CardHolder) slot->FinishDraw();
   // A countdown may ask for a further redraw, which joins the list.
   while (!redraws_.empty()) {
-    StopRoutine("RedrawAfterSeconds");
+    StopRoutine(routine::kRedrawAfterSeconds);
     const Redraw redraw = redraws_.front();
     redraws_.pop_front();
     if (!redraw.drawBegun) CardHolder[redraw.slot]->ReplaceCard();
     if (redraw.countsDown) CountOthersDown(redraw.slot);
   }
-  StopRoutine("DrawThreeCoroutine");
+  StopRoutine(routine::kDrawThreeCoroutine);
   for (const Ref<CardHolderTile_script>& slot : CardHolder) {
     if (!slot->MyCard) slot->ReplaceCard();
   }
-  if (IsRunning("GameOverDetectionCoroutine")) GameOverDetection();
+  if (IsRunning(routine::kGameOverDetectionCoroutine)) GameOverDetection();
 }
 
 void CardHolder_script::SaveMyself(const std::string& prefix) {

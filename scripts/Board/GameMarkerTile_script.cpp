@@ -3,6 +3,7 @@
 #include "scripts/Board/GameMarker_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/NameTable.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {
@@ -101,7 +102,7 @@ void GameMarkerTile_script::OnRelease() {
   if (cardBelow_ && cardBelow_->draggingFree) cardBelow_->OnRelease();
   if (cancel) return;
   Self().SetLocalScale(DefaultScale);
-  StartRoutine("SendClick", SendClick());
+  StartRoutine(routine::kSendClick, SendClick());
 }
 
 Routine GameMarkerTile_script::SendClick() {

@@ -11,7 +11,9 @@
 #include "scripts/Interface/SinusScaler_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {
@@ -32,7 +34,7 @@ void Tint(Object& dot, Color color) { dot.Sprite().color = color.WithAlpha(dot.S
 }  // namespace
 
 void GameMarker_script::GoToBuildingSelect() {
-  SoundMaker->PlaySoundByString("ClicksStuff", "flip_1");
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kFlip);
   StopSlides();
   if (!buildingSelectionShown) OpenCarousel();
   buildingSelectionShown = true;
@@ -84,16 +86,18 @@ void GameMarker_script::Offer(const std::string& building, bool affordable) {
   }
 }
 
-void GameMarker_script::NextBuilding() { Page("NextBuildingCoroutine", NextBuildingCoroutine()); }
+void GameMarker_script::NextBuilding() { Page(routine::kNextBuildingCoroutine, NextBuildingCoroutine()); }
 
-void GameMarker_script::PreviousBuilding() { Page("PreviousBuildingCoroutine", PreviousBuildingCoroutine()); }
+void GameMarker_script::PreviousBuilding() {
+  Page(routine::kPreviousBuildingCoroutine, PreviousBuildingCoroutine());
+}
 
 Routine GameMarker_script::NextBuildingCoroutine() { return Slide(1); }
 
 Routine GameMarker_script::PreviousBuildingCoroutine() { return Slide(-1); }
 
 void GameMarker_script::Page(std::string_view routineName, Routine routine) {
-  SoundMaker->PlaySoundByString("ClicksStuff", "crunchy_click_2");
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kCrunchyClick);
   StopSlides();
   StartRoutine(routineName, std::move(routine));
   ShowInventoryForSelection();
@@ -102,8 +106,8 @@ void GameMarker_script::Page(std::string_view routineName, Routine routine) {
 }
 
 void GameMarker_script::StopSlides() {
-  StopRoutine("NextBuildingCoroutine");
-  StopRoutine("PreviousBuildingCoroutine");
+  StopRoutine(routine::kNextBuildingCoroutine);
+  StopRoutine(routine::kPreviousBuildingCoroutine);
 }
 
 Routine GameMarker_script::Slide(int step) {

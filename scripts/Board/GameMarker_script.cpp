@@ -9,7 +9,9 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/PressIndex.h"
 #include "scripts/Interface/SinusScaler_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -67,18 +69,18 @@ void ToggleRest() {
     tile->BuildingScript->Rest(!tile->BuildingScript->resting);
     Hub::GameMarkerScript->ShowRestButton(*tile);
   }
-  PlayMarkerClick("ClicksStuff", "crunchy_click_2");
+  PlayMarkerClick(sound::kClicks, sound::kCrunchyClick);
 }
 
 /// Follows the marked tile's villager, boat or flock, as a double tap does.
 void FollowMarked() {
   if (Hub::MarkedTile) Hub::MenuScript->ShowWorker();
-  PlayMarkerClick("", "Click");
+  PlayMarkerClick("", sound::kClick);
 }
 
 void Turn(int quarters) {
   Hub::MenuScript->RotateCard(quarters);
-  PlayMarkerClick("ClicksStuff", "crunchy_click_2");
+  PlayMarkerClick(sound::kClicks, sound::kCrunchyClick);
 }
 
 /// The presses of the buttons around a card or a tile, and of the carousel.
@@ -133,7 +135,7 @@ void GameMarker_script::KeepInView() {
   CameraScript->KeepTransformInView(clearance);
 }
 
-void GameMarker_script::BlinkOn() { StartRoutine("BlinkOnCoroutine", BlinkOnCoroutine()); }
+void GameMarker_script::BlinkOn() { StartRoutine(routine::kBlinkOnCoroutine, BlinkOnCoroutine()); }
 
 Routine GameMarker_script::BlinkOnCoroutine() {
   AllOff();
@@ -152,7 +154,7 @@ Routine GameMarker_script::BlinkOnCoroutine() {
 }
 
 void GameMarker_script::Hide() {
-  StopRoutine("BlinkOnCoroutine");
+  StopRoutine(routine::kBlinkOnCoroutine);
   StopSlides();
   Self().SetPosition({0, 0, depth::kHidden});
   AllOff();
@@ -257,7 +259,7 @@ void GameMarker_script::NameTagOn() {
   nameTagOn = true;
   NameTag->SetLocalScale(NameTag->LocalScale() * Vec2(kNameTagGrowsFrom, 1));
   NameTag->SetLocalZ(kNameTagDepth);
-  StartRoutine("NameTagOnCoroutine", NameTagOnCoroutine());
+  StartRoutine(routine::kNameTagOnCoroutine, NameTagOnCoroutine());
 }
 
 Routine GameMarker_script::NameTagOnCoroutine() {

@@ -9,10 +9,13 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {
@@ -35,12 +38,12 @@ void BibleMenu_script::Update() {
 }
 
 void BibleMenu_script::PlayToggleSound(bool opening) {
-  if (opening) SoundMaker->PlaySoundByString("", "OpenMenu");
-  SoundMaker->PlaySoundByString("ClicksStuff", opening ? "papierrolle_3" : "archive_1");
+  if (opening) SoundMaker->PlaySoundByString("", sound::kOpenMenu);
+  SoundMaker->PlaySoundByString(sound::kClicks, opening ? sound::kScrollPage : sound::kScrollAway);
 }
 
 void BibleMenu_script::DoOpen() {
-  StopRoutine("DoCloseAnimationCoroutine");
+  StopRoutine(routine::kDoCloseAnimationCoroutine);
   BeginOpening(kOpenIcon);
   ScorePanel->Show();
   FaithPointsPanel->Show();
@@ -95,8 +98,8 @@ void BibleMenu_script::DrawCard(int CardHolderInt) {
   FaithPointsPanel->AddToScore(-Prices[CardInt]);
   RemovePriceTag(CardInt);
   readyToDiscard = false;
-  StartRoutine("RefreshWhenDrawIsDone", RefreshWhenDrawIsDone());
-  SoundMaker->PlaySoundByString("ChimesA", "C-11");
+  StartRoutine(routine::kRefreshWhenDrawIsDone, RefreshWhenDrawIsDone());
+  SoundMaker->PlaySoundByString(sound::kChimes, sound::kRedraw);
 }
 
 Routine BibleMenu_script::RefreshWhenDrawIsDone() {
@@ -112,13 +115,13 @@ void BibleMenu_script::Activate() {
   if (gameStart) return FaithPointsPanel->Hide();
   Self().SetZ(depth::kMenuButtons);
   Log("blinking bible");
-  StartRoutine("BlinkCrownCoroutine", IntroduceCoroutine());
+  StartRoutine(routine::kBlinkCrownCoroutine, IntroduceCoroutine());
 }
 
 Routine BibleMenu_script::IntroduceCoroutine() {
   Log("Blink Bible");
   co_await BlinkCrownCoroutine();
-  if (GameScript->InCampaign()) ScrollsManager->QueueTutorialMessage("Faith", 1);
+  if (GameScript->InCampaign()) ScrollsManager->QueueTutorialMessage(scroll::kFaith, 1);
 }
 
 void BibleMenu_script::Deactivate() { GameScript->churchActive = false; }
@@ -130,7 +133,7 @@ void BibleMenu_script::Clear() {
 }
 
 void BibleMenu_script::ShowDoCloseAnimation() {
-  StartRoutine("DoCloseAnimationCoroutine", DoCloseAnimationCoroutine());
+  StartRoutine(routine::kDoCloseAnimationCoroutine, DoCloseAnimationCoroutine());
 }
 
 Routine BibleMenu_script::DoCloseAnimationCoroutine() {

@@ -4,7 +4,9 @@
 #include "scripts/Interface/UpAndDissolve_script.h"
 #include "scripts/Inventory/InventoryIcon_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
@@ -75,8 +77,8 @@ struct Payment {
   Source icons;
   const char* chime = nullptr;
 };
-constexpr Payment kPayments[]{{&Releaser::ToneCardPayment, "D-01"},
-                              {&Releaser::ToneBuildingPaymentA, "D-02"},
+constexpr Payment kPayments[]{{&Releaser::ToneCardPayment, sound::kCardPayment},
+                              {&Releaser::ToneBuildingPaymentA, sound::kBuildingPayment},
                               {&Releaser::ToneBuildingPaymentB},
                               {&Releaser::ToneBuildingPaymentC}};
 
@@ -101,7 +103,6 @@ constexpr Record kRecords[]{
     {&Releaser::ToneForagingAfterConsumption, good::kFish, 6, "FishSingle"},
 };
 
-constexpr char kChimes[] = "ChimesA";
 constexpr float kBeatSeconds = 0.85f;
 constexpr float kIconDepth = -77, kIconDepthStep = 0.000001f;
 constexpr int kWidgetChild = 0, kBackgroundChild = 1;
@@ -134,7 +135,7 @@ void FitCount(Object& icon, InventoryIcon_script& widget) {
 }  // namespace
 
 void IconReleaser_script::NextTurnInit() {
-  StopRoutine("ReleaseCoroutine");
+  StopRoutine(routine::kReleaseCoroutine);
   for (const auto& icon : FreeIcons) {
     if (icon) icon->Destroy();
   }
@@ -158,7 +159,7 @@ void IconReleaser_script::QueueIcon(const std::string& IconString, int Value, in
   icons.push_back({IconString, Value, TileInt});
 }
 
-void IconReleaser_script::DoReleaseIcons() { StartRoutine("ReleaseCoroutine", ReleaseCoroutine()); }
+void IconReleaser_script::DoReleaseIcons() { StartRoutine(routine::kReleaseCoroutine, ReleaseCoroutine()); }
 
 void IconReleaser_script::AchievementsCheck() {
   for (const Record& record : kRecords) {
@@ -190,7 +191,7 @@ Routine IconReleaser_script::ReleaseCoroutine() {
   for (const Payment& payment : kPayments) {
     if ((this->*payment.icons).empty()) continue;
     MakeAndReleaseIcon((this->*payment.icons).front());
-    if (payment.chime) SoundMaker->PlaySoundByString(kChimes, payment.chime);
+    if (payment.chime) SoundMaker->PlaySoundByString(sound::kChimes, payment.chime);
     co_await Seconds(kBeatSeconds);
   }
   for (int group = kA; group <= kE; ++group) {
@@ -219,8 +220,8 @@ IconReleaser_script::ToneGroups IconReleaser_script::BuildGroups() const {
 }
 
 void IconReleaser_script::ChooseTones(ToneGroups& groups, bool churchBought) const {
-  const auto regular = Shuffled({"01", "A-01", "A-02", "A-04", "A-05", "A-06", "A-07", "A-08"}, PrevSound);
-  const auto special = Shuffled({"A-09", "A-10", "A-11"}, PrevSound);
+  const auto regular = Shuffled({sound::kRegularTones.begin(), sound::kRegularTones.end()}, PrevSound);
+  const auto special = Shuffled({sound::kSpecialTones.begin(), sound::kSpecialTones.end()}, PrevSound);
   for (int group = kA; group <= kE; ++group) {
     const bool festive = (group == kA && churchBought) ||
                          (group <= kB && std::ranges::any_of(groups[group].icons, IsTreasure));
@@ -229,7 +230,7 @@ void IconReleaser_script::ChooseTones(ToneGroups& groups, bool churchBought) con
 }
 
 void IconReleaser_script::PlayTone(const std::string& tone) {
-  SoundMaker->PlaySoundByString(kChimes, tone);
+  SoundMaker->PlaySoundByString(sound::kChimes, tone);
   PrevSound = tone;
 }
 
@@ -237,7 +238,7 @@ void IconReleaser_script::PlayTone(const std::string& tone) {
 Routine IconReleaser_script::Signal(std::span<const char* const> stages) {
   for (const char* stage : stages) {
     QueueToSend = stage;
-    StartRoutine("SendQueue", SendQueue());
+    StartRoutine(routine::kSendQueue, SendQueue());
     co_await EndOfFrame();
   }
 }

@@ -8,7 +8,9 @@
 #include "scripts/Interface/MenuGO_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 
 namespace hearthmere {
 namespace {
@@ -59,7 +61,7 @@ void RealmMenu_script::Toggle() {
 }
 
 void RealmMenu_script::PlayToggleSound(bool opening) {
-  SoundMaker->PlaySoundByString("", opening ? "OpenMenu" : "CloseMenu");
+  SoundMaker->PlaySoundByString("", opening ? sound::kOpenMenu : sound::kCloseMenu);
 }
 
 void RealmMenu_script::BeginOpening(const std::string& icon) {
@@ -87,7 +89,7 @@ void RealmMenu_script::BeginClosing(const std::string& icon) {
 void RealmMenu_script::SetIcon(const std::string& icon) { MyIcon->sprite = UIIcon(icon); }
 
 void RealmMenu_script::AnimateNameTag() {
-  StartRoutine("AnimateNameTagCoroutine", AnimateNameTagCoroutine());
+  StartRoutine(routine::kAnimateNameTagCoroutine, AnimateNameTagCoroutine());
 }
 
 Routine RealmMenu_script::AnimateNameTagCoroutine() {

@@ -10,7 +10,9 @@
 #include "scripts/Interface/NameTag_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 
 namespace hearthmere {
 
@@ -64,7 +66,7 @@ void RegencyMenuEntry_script::OnRelease() {
   if (MyType.empty()) {
     if (!selected) return;
     RegencyMenu->ClearReadyForPairingGood();
-    SoundMaker->PlaySoundByString("", "Cancel");
+    SoundMaker->PlaySoundByString("", sound::kCancel);
   } else if (questionmarkOn) {
     ShowInfo();
     EnableQuestionmark();
@@ -93,7 +95,7 @@ void RegencyMenuEntry_script::TapConsumer() {
 void RegencyMenuEntry_script::TapHighlighted() {
   if (RegencyMenu->ReadyForPairingGood.Get() != this) {
     if (RegencyMenu->PairingListGood.Contains(MyGood)) RegencyMenu->RemovePairingGood(MyGood);
-    SoundMaker->PlaySoundByString("", "Cancel");
+    SoundMaker->PlaySoundByString("", sound::kCancel);
   }
   RegencyMenu->ClearReadyForPairingGood();
 }
@@ -108,7 +110,7 @@ void RegencyMenuEntry_script::ShowInfo() {
   ScrollsManager->InfoScroll->SetByString(
       Game_script::LanguageCutout(MainIcon->sprite->name, language::kEnglish), kConsumableInfo);
   ScrollsManager->InfoScroll->Show();
-  SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_3");
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollPage);
 }
 
 // ---- What the slot holds
@@ -185,11 +187,11 @@ void RegencyMenuEntry_script::UnHighlight() {
 }
 
 void RegencyMenuEntry_script::StartBlinkFrame() {
-  StartRoutine("BlinkFrameCoroutine", BlinkFrameCoroutine());
+  StartRoutine(routine::kBlinkFrameCoroutine, BlinkFrameCoroutine());
 }
 
 void RegencyMenuEntry_script::StopBlinkFrame() {
-  StopRoutine("BlinkFrameCoroutine");
+  StopRoutine(routine::kBlinkFrameCoroutine);
   SelectionRing->enabled = false;
 }
 

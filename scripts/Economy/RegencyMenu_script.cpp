@@ -10,7 +10,9 @@
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 
 namespace hearthmere {
 
@@ -180,7 +182,7 @@ void RegencyMenu_script::DisableAllQuestionmarks() {
   for (const Entry& entry : AllEntries()) entry->DisableQuestionmark();
 }
 
-void RegencyMenu_script::BlinkCrown() { StartRoutine("BlinkCrownCoroutine", BlinkCrownCoroutine()); }
+void RegencyMenu_script::BlinkCrown() { StartRoutine(routine::kBlinkCrownCoroutine, BlinkCrownCoroutine()); }
 
 List<RegencyMenu_script::Entry> RegencyMenu_script::AllEntries() const {
   List<Entry> entries = GoodsPrefabs;
@@ -202,7 +204,7 @@ void RegencyMenu_script::SetHeader(const std::string& text) {
 // ---- Pairing
 
 void RegencyMenu_script::SetReadyForPairingGood(RegencyMenuEntry_script& Good) {
-  if (!gameStart) SoundMaker->PlaySoundByString("ClicksStuff", "crunchy_click_2");
+  if (!gameStart) SoundMaker->PlaySoundByString(sound::kClicks, sound::kCrunchyClick);
   ClearReadyForPairingGood();
   ReadyForPairingGood = Good;
   SetHeader(Compose(kChoose, "", Good.MyGood));
@@ -240,7 +242,7 @@ void RegencyMenu_script::MakePairing(RegencyMenuEntry_script& Good, RegencyMenuE
   const std::string good = Good.MyGood, kind = Building.MyBuilding;
   if (const std::string old = Consuming(kind); !old.empty()) RemovePairingGood(old);
   if (LoadPrefix.empty()) {
-    SoundMaker->PlaySoundByString("ClicksStuff", "vintage_2");
+    SoundMaker->PlaySoundByString(sound::kClicks, sound::kPairing);
     MessageToPlayerSystem->ShowMessageAfterSeconds(Compose(kPaired, kind, good), 0);
   }
   if (const int pair = PairingListGood.IndexOf(good); pair >= 0) {

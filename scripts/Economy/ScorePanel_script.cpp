@@ -11,6 +11,7 @@
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 
@@ -43,7 +44,7 @@ void ScorePanel_script::Start() {
   CounterPanel_script::Start();
   OverviewTransform = Self().FindChild(landscape ? "ScoreOverview (Landscape)" : "ScoreOverview (Portrait)");
   if (!OverviewTransform) return Log("Overview Transform not found.");
-  StartRoutine("AttachOverviewCoroutine", AttachOverviewCoroutine());
+  StartRoutine(routine::kAttachOverviewCoroutine, AttachOverviewCoroutine());
 }
 
 /// Centres the overview on the screen, once the camera has laid the interface out.

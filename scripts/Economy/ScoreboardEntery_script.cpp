@@ -1,6 +1,7 @@
 #include "scripts/Economy/ScoreboardEntery_script.h"
 
 #include "scripts/Economy/Labels.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 
@@ -34,9 +35,9 @@ void ScoreboardEntery_script::Set(int Count, int Plus) {
   PlusText->text = PlusTextShadow->text = std::to_string(Plus);
 }
 
-void ScoreboardEntery_script::HighlightCount() { StartRoutine("BlinkCount", Celebrate(CountText)); }
+void ScoreboardEntery_script::HighlightCount() { StartRoutine(routine::kBlinkCount, Celebrate(CountText)); }
 
-void ScoreboardEntery_script::HightlightPlus() { StartRoutine("BlinkPlus", Celebrate(PlusText)); }
+void ScoreboardEntery_script::HightlightPlus() { StartRoutine(routine::kBlinkPlus, Celebrate(PlusText)); }
 
 void ScoreboardEntery_script::Activate() {
   StopAllRoutines();

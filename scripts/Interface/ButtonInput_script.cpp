@@ -17,6 +17,7 @@
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTitle_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
 
@@ -71,7 +72,7 @@ REGISTER_COMPONENT(ButtonInput_script);
 
 void ButtonInput_script::Update() {
   ReadDebugKeys();
-  if (!controllerInput && Input::ControllerUsed() && !IsRunning("ActivateWithDelay"))
+  if (!controllerInput && Input::ControllerUsed() && !IsRunning(routine::kActivateWithDelay))
     ActivateControllerInput();
   // A fade to black holds keys and controller off as it does the pointer.
   if (MenuBackgroundAndAnimation->FullScreenBoxCollider->enabled) return;
@@ -125,7 +126,9 @@ void ButtonInput_script::ButtonMenuUp() { MoveGlow(Direction::kUp); }
 void ButtonInput_script::ButtonMenuLeft() { MoveGlow(Direction::kLeft); }
 void ButtonInput_script::ButtonMenuRight() { MoveGlow(Direction::kRight); }
 
-void ButtonInput_script::ActivateControllerInput() { StartRoutine("ActivateWithDelay", ActivateWithDelay()); }
+void ButtonInput_script::ActivateControllerInput() {
+  StartRoutine(routine::kActivateWithDelay, ActivateWithDelay());
+}
 
 Routine ButtonInput_script::ActivateWithDelay() {
   co_await Seconds(kActivationDelay);
@@ -140,7 +143,7 @@ void ButtonInput_script::HighLightButtonZero() {
 
 void ButtonInput_script::Publish(const std::string& name) {
   ClickToSend = name;
-  StartRoutine("SendClick", SendClick());
+  StartRoutine(routine::kSendClick, SendClick());
 }
 
 Routine ButtonInput_script::SendClick() { return Button_script::PublishPress(ClickToSend); }
@@ -157,7 +160,7 @@ void ButtonInput_script::ESCButton() {
     Publish("InGameMenu_Button");
   } else if (open == menu::kMain) {
     App::Quit();
-    StartRoutine("ReportRefusedQuit", ReportRefusedQuit());
+    StartRoutine(routine::kReportRefusedQuit, ReportRefusedQuit());
   }
 }
 
@@ -194,7 +197,7 @@ bool ButtonInput_script::LeaveView() {
   } else if (MenuScript->OpenMenuString == menu::kInGame) {
     Publish("Continue_Button");
   } else if (LevelStarInfoScreen->shown) {
-    LevelStarInfoScreen->StopRoutine("ShowUntilMouseClickCoroutine");
+    LevelStarInfoScreen->StopRoutine(routine::kShowUntilMouseClickCoroutine);
     LevelStarInfoScreen->Hide();
     LevelTitleScript->Hide();
     DeckMessageScript->Hide();

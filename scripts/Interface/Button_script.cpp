@@ -2,6 +2,7 @@
 #include "scripts/Interface/Button_script.h"
 
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -72,7 +73,7 @@ void Button_script::OnExit() {
 void Button_script::OnRelease() {
   if (cancel) return;
   Shrink();
-  StartRoutine("SendClick", SendClick());
+  StartRoutine(routine::kSendClick, SendClick());
 }
 
 void Button_script::Shrink() {

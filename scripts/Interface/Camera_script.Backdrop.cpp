@@ -1,5 +1,6 @@
 // Darkens the backdrop behind a finished map, and clears it again.
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -21,14 +22,14 @@ Routine FadeCover(float from, float to) {
 }  // namespace
 
 void Camera_script::FadeOutBackground() {
-  StopRoutine("FadeInBackgroundCoroutine");
-  StartRoutine("FadeOutBackgroundCoroutine", FadeOutBackgroundCoroutine());
+  StopRoutine(routine::kFadeInBackgroundCoroutine);
+  StartRoutine(routine::kFadeOutBackgroundCoroutine, FadeOutBackgroundCoroutine());
 }
 
 void Camera_script::FadeInBackground() {
-  StopRoutine("FadeOutBackgroundCoroutine");
+  StopRoutine(routine::kFadeOutBackgroundCoroutine);
   backgroundFadeComplete = false;
-  StartRoutine("FadeInBackgroundCoroutine", FadeInBackgroundCoroutine());
+  StartRoutine(routine::kFadeInBackgroundCoroutine, FadeInBackgroundCoroutine());
 }
 
 Routine Camera_script::FadeOutBackgroundCoroutine() {

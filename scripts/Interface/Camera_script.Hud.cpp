@@ -7,6 +7,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -71,10 +72,12 @@ void Camera_script::LightBulbOn() { FreeMenuIcons->Child(kLightBulb).SetActive(t
 
 void Camera_script::LightBulbOff() {
   FreeMenuIcons->Child(kLightBulb).SetActive(false);
-  StopRoutine("BlinkLightBulbCoroutine");
+  StopRoutine(routine::kBlinkLightBulbCoroutine);
 }
 
-void Camera_script::BlinkLightBulb() { StartRoutine("BlinkLightBulbCoroutine", BlinkLightBulbCoroutine()); }
+void Camera_script::BlinkLightBulb() {
+  StartRoutine(routine::kBlinkLightBulbCoroutine, BlinkLightBulbCoroutine());
+}
 
 Routine Camera_script::BlinkLightBulbCoroutine() {
   Log("blink lightbulb");

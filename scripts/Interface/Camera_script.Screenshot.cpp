@@ -8,6 +8,7 @@
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/FinalStarDisplay_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
@@ -22,7 +23,9 @@ std::string FileName(int number) { return fmt::format("Screenshot{}.png", number
 
 }  // namespace
 
-void Camera_script::TakeScreenshot() { StartRoutine("TakeScreenshotCoroutine", TakeScreenshotCoroutine()); }
+void Camera_script::TakeScreenshot() {
+  StartRoutine(routine::kTakeScreenshotCoroutine, TakeScreenshotCoroutine());
+}
 
 Routine Camera_script::TakeScreenshotCoroutine() {
   while (Screen::CaptureExists(FileName(ScreenshotNumber))) ++ScreenshotNumber;
@@ -35,11 +38,11 @@ Routine Camera_script::TakeScreenshotCoroutine() {
 }
 
 void Camera_script::GoToScreenshotView() {
-  StartRoutine("GoToScreenshotViewCoroutine", GoToScreenshotViewCoroutine());
+  StartRoutine(routine::kGoToScreenshotViewCoroutine, GoToScreenshotViewCoroutine());
 }
 
 void Camera_script::CancelScreenShotView() {
-  StopRoutine("GoToScreenshotViewCoroutine");
+  StopRoutine(routine::kGoToScreenshotViewCoroutine);
   MessageToPlayerSystem->DeleteMessage();
   RefreshFPSCounterZPosition();
 }

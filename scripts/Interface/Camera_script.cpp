@@ -12,6 +12,8 @@
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/Routines.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {
@@ -42,7 +44,7 @@ void Camera_script::Start() {
 }
 
 void Camera_script::ReadDisplaySettings() {
-  bigPictureMode = Storage().GetInt("BigPictureModeBoolInt", pcVersion) != 0;
+  bigPictureMode = Storage().GetInt(key::kBigPicture, pcVersion) != 0;
   Log("big picture mode {}", bigPictureMode ? "on" : "off");
   DefaultZoomInit = bigPictureMode ? 5.5f : 5;
   DefaultZoomUser = bigPictureMode ? 7 : 5;
@@ -69,7 +71,7 @@ void Camera_script::OnScreenChange() {
   const bool wide = Screen::Width() > Screen::Height();
   if (wide != landscape && !doNotRotate) {
     // A window dragged into the other orientation keeps it at the next start.
-    Storage().SetInt("ScreenOrientationLandscape", wide);
+    Storage().SetInt(key::kLandscape, wide);
     MyOrientationChangeCode(wide ? Orientation::kLandscape : Orientation::kPortrait);
   }
   MyResolutionChangeCode();
@@ -185,11 +187,11 @@ void Camera_script::TurnTheBoardAlong(const std::vector<StandingPiece>& standing
 }
 
 void Camera_script::ChangeToPortrait() {
-  StartRoutine("ChangeOrientationCoroutine", ChangeOrientationCoroutine(Orientation::kPortrait));
+  StartRoutine(routine::kChangeOrientationCoroutine, ChangeOrientationCoroutine(Orientation::kPortrait));
 }
 
 void Camera_script::ChangeToLandscape() {
-  StartRoutine("ChangeOrientationCoroutine", ChangeOrientationCoroutine(Orientation::kLandscape));
+  StartRoutine(routine::kChangeOrientationCoroutine, ChangeOrientationCoroutine(Orientation::kLandscape));
 }
 
 Routine Camera_script::ChangeOrientationCoroutine(Orientation orientation) {

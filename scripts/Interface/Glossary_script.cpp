@@ -4,6 +4,7 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 
 namespace hearthmere {
 namespace {
@@ -46,7 +47,7 @@ void Glossary_script::PreviousItem() { TurnTo((Index > 0 ? Index : GlossaryList.
 void Glossary_script::TurnTo(int index) {
   Index = index;
   ShowEntry();
-  SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_3");
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollPage);
 }
 
 void Glossary_script::ShowEntry() {

@@ -4,12 +4,13 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollCatalogue.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
 
-constexpr std::string_view kCreditsKey = "Credits";
 constexpr char kCloseLabel[] = "Close_Schließen";
 constexpr Vec3 kShownPage{0, 0, -1};
 constexpr Vec3 kHiddenPage{0, 0, -400};
@@ -48,16 +49,18 @@ std::string InBlue(const std::string& text) { return "<color=blue>" + text + "</
 
 void InfoScroll_script::SetByString(std::string SetString, int ShowAgainOption) {
   Clear();
-  if (SetString.size() > kCreditsKey.size() && SetString.starts_with(kCreditsKey)) {
-    ShowCreditsPage(SetString[kCreditsKey.size()] - '0');
+  if (SetString.size() > scroll::kCredits.size() && SetString.starts_with(scroll::kCredits)) {
+    ShowCreditsPage(SetString[scroll::kCredits.size()] - '0');
     return;
   }
+  // A key that the catalogue lacks throws before anything is recorded.
+  const ScrollEntry entry = ComposeScroll(SetString);
   if (!ScrollsManager->ShownList.Contains(SetString)) {
     ScrollsManager->ShownList.push_back(SetString);
     ScrollsManager->SaveMyself();
   }
   ENTitle = std::move(SetString);
-  Present(ComposeScroll(ENTitle));
+  Present(entry);
   if (ShowAgainOption == kDismissibleScroll) {
     question_->Box().enabled = true;
     DeselectDoNotShow();
@@ -95,7 +98,7 @@ void InfoScroll_script::Present(const ScrollEntry& entry) {
   if (!entry.typeLine.empty()) {
     TypeStringText = entry.typeLine;
     TypeText->text = InBlue(TypeStringText);
-    StartRoutine("BlinkNewCoroutine", BlinkNewCoroutine());
+    StartRoutine(routine::kBlinkNewCoroutine, BlinkNewCoroutine());
   }
   SetBody(entry.body);
 }
@@ -132,7 +135,7 @@ void InfoScroll_script::Clear() {
   CloseButton->Box().enabled = true;
   Icon->sprite = nullptr;
   for (const Ref<TextMesh>& line : {TitleText, TypeText, InfoText}) line->text.clear();
-  StopRoutine("BlinkNewCoroutine");
+  StopRoutine(routine::kBlinkNewCoroutine);
 
   for (const Ref<SpriteView>& overlay : {CardOutline, BuildingLotBackground, Frame, Extra})
     overlay->enabled = false;

@@ -4,8 +4,10 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/ScrollCatalogue.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -42,10 +44,10 @@ void SetCell(Object& cell, const Sprite* icon, const std::string& text, Color ti
 void InfoScroll_script::ShowHighscoreList(Ref<Level_script> Level) {
   if (!Level) return;
   // A row that still blinks would bring the last list's score back into this one.
-  StopRoutine("BlinkText");
+  StopRoutine(routine::kBlinkText);
   const std::string& item = Level->LevelInfo->TargetItem;
   const bool gain = Level->LevelInfo->TargetType == target::kGain;
-  SetByString(std::string(kHighscoreListKey) + item, kPlainScroll);
+  SetByString(std::string(scroll::kHighscoreList) + item, kPlainScroll);
   SetTitle(Game_script::LanguageCutout("Highscores_Highscores"));
   Icon->Self().Child(kGainMarker).SetActive(gain);
 
@@ -61,7 +63,7 @@ void InfoScroll_script::ShowHighscoreList(Ref<Level_script> Level) {
     }
   }
   table.SetActive(true);
-  if (TextToBlink) StartRoutine("BlinkText", BlinkText());
+  if (TextToBlink) StartRoutine(routine::kBlinkText, BlinkText());
   TextToBlink = nullptr;
 }
 

@@ -9,8 +9,11 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/PressIndex.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 
 namespace hearthmere {
 namespace {
@@ -96,7 +99,7 @@ void InfoScroll_script::Update() {
   if (!UIButtonPress.empty()) presses_.Run(UIButtonPress);
   if (Input::KeyDown("W")) {
     Log("pressed 'W'");
-    ScrollsManager->QueueTutorialMessage("Social Media", kPlainScroll);
+    ScrollsManager->QueueTutorialMessage(scroll::kSocialMedia, kPlainScroll);
   }
 }
 
@@ -110,14 +113,16 @@ void InfoScroll_script::Close() {
       shown && creditsPages_->Child(creditsPages_->ChildCount() - 1).Z() > depth::kCamera;
   const bool endsGame = EndsGame();
   Hide();
-  SoundMaker->PlaySoundByString("ClicksStuff", "archive_1");
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollAway);
   MenuScript->sandboxHighscoresListShown = false;
   if (endsCredits) MenuScript->ExitCredits();
   // The lost game's scroll leads on to the choice of what comes next.
   if (endsGame) MenuScript->RunPress("InGameMenu_Button");
 }
 
-bool InfoScroll_script::EndsGame() const { return shown && ENTitle == "Game Over" && GameScript->gameOver; }
+bool InfoScroll_script::EndsGame() const {
+  return shown && ENTitle == scroll::kGameOver && GameScript->gameOver;
+}
 
 void InfoScroll_script::Show() {
   CardHolderScript->DisableAllQuestionmarks();
@@ -135,7 +140,7 @@ void InfoScroll_script::CoverMenuArrows() {
 }
 
 void InfoScroll_script::ShowInOneSecond() {
-  StartRoutine("ShowInOneSecondCoroutine", ShowInOneSecondCoroutine());
+  StartRoutine(routine::kShowInOneSecondCoroutine, ShowInOneSecondCoroutine());
 }
 
 Routine InfoScroll_script::ShowInOneSecondCoroutine() {
@@ -144,17 +149,17 @@ Routine InfoScroll_script::ShowInOneSecondCoroutine() {
 }
 
 void InfoScroll_script::ShowInTwoSeconds() {
-  StartRoutine("ShowInTwoSecondsCoroutine", ShowInTwoSecondsCoroutine());
+  StartRoutine(routine::kShowInTwoSecondsCoroutine, ShowInTwoSecondsCoroutine());
 }
 
 Routine InfoScroll_script::ShowInTwoSecondsCoroutine() {
   co_await Seconds(2);
   Show();
-  SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_3");
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollPage);
 }
 
 void InfoScroll_script::Hide() {
-  if (ENTitle == "Points Overview" && gameStart) CameraScript->BlinkLightBulb();
+  if (ENTitle == scroll::kPointsOverview && gameStart) CameraScript->BlinkLightBulb();
   if (doNotShowAgain) {
     ScrollsManager->DoNotShowAgainList.push_back(ENTitle);
     ScrollsManager->SaveMyself();
@@ -172,7 +177,7 @@ void InfoScroll_script::Hide() {
   }
 }
 
-void InfoScroll_script::Animate() { StartRoutine("AnimateCoroutine", AnimateCoroutine()); }
+void InfoScroll_script::Animate() { StartRoutine(routine::kAnimateCoroutine, AnimateCoroutine()); }
 
 Routine InfoScroll_script::AnimateCoroutine() {
   const Vec2 full = Self().LocalScale();
@@ -186,8 +191,8 @@ Routine InfoScroll_script::AnimateCoroutine() {
 void InfoScroll_script::SayHi() { Log("Info Scroll saying Hi."); }
 
 void InfoScroll_script::ToggleScrollMagnify() {
-  SoundMaker->PlaySoundByString("ClicksStuff", "crunchy_click_2");
-  SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_3");
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kCrunchyClick);
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollPage);
   magnify = !magnify;
   if (magnify) DefaultLocalScale = Self().LocalScale();
   Self().SetLocalScale(magnify ? DefaultLocalScale * kMagnification : DefaultLocalScale);
@@ -199,7 +204,7 @@ void InfoScroll_script::ToggleDoNotShowAgain() {
   } else {
     SelectDoNotShow();
   }
-  SoundMaker->PlaySoundByString("ClicksStuff", "crunchy_click_2");
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kCrunchyClick);
 }
 
 void InfoScroll_script::SelectDoNotShow() {

@@ -5,7 +5,9 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 
 namespace hearthmere {
 namespace {
@@ -59,7 +61,7 @@ void MenuBackgroundAndAnimation_script::Update() {
 
 void MenuBackgroundAndAnimation_script::ChimeOnce() {
   if (chimed_ || !(playChime || Contains(kChimingMenus, MenuScript->OpenMenuString))) return;
-  SoundMaker->PlaySoundByString("ChimesA", "C-07");
+  SoundMaker->PlaySoundByString(sound::kChimes, sound::kCurtain);
   chimed_ = true;
   playChime = false;
 }
@@ -105,7 +107,7 @@ void MenuBackgroundAndAnimation_script::SetBackground(const std::string& groundS
 
 void MenuBackgroundAndAnimation_script::ChangeBackgroundTo(const std::string& newBackgroundToSet) {
   NewBackground = newBackgroundToSet;
-  StartRoutine("ChangeBackgroundCoroutine", ChangeBackgroundCoroutine());
+  StartRoutine(routine::kChangeBackgroundCoroutine, ChangeBackgroundCoroutine());
 }
 
 Routine MenuBackgroundAndAnimation_script::ChangeBackgroundCoroutine() {
@@ -135,7 +137,7 @@ std::string MenuBackgroundAndAnimation_script::GetMapStringForMenu(const std::st
 void MenuBackgroundAndAnimation_script::MakeMenuBackground(const std::string& menuString) {
   MenuBackgroundMapString = GetMapStringForMenu(menuString);
   loadingMap = true;
-  StartRoutine("SetBackgroundCoroutine", SetBackgroundCoroutine());
+  StartRoutine(routine::kSetBackgroundCoroutine, SetBackgroundCoroutine());
 }
 
 Routine MenuBackgroundAndAnimation_script::SetBackgroundCoroutine() {
@@ -152,8 +154,8 @@ Routine MenuBackgroundAndAnimation_script::SetBackgroundCoroutine() {
 }
 
 void MenuBackgroundAndAnimation_script::ChangeMenuBackground() {
-  StopRoutine("ChangeMenuBackgroundCoroutine");
-  StartRoutine("ChangeMenuBackgroundCoroutine", ChangeMenuBackgroundCoroutine());
+  StopRoutine(routine::kChangeMenuBackgroundCoroutine);
+  StartRoutine(routine::kChangeMenuBackgroundCoroutine, ChangeMenuBackgroundCoroutine());
 }
 
 Routine MenuBackgroundAndAnimation_script::ChangeMenuBackgroundCoroutine() {

@@ -14,6 +14,7 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/PressIndex.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/ButtonLevelPlus_script.h"
@@ -24,6 +25,8 @@
 #include "scripts/Levels/MapCreator_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {
@@ -35,11 +38,11 @@ using menu::kAchievementPages;
 constexpr std::string_view kLevelPrefix = "Level";
 constexpr int kLevelDigits = 3;
 
-void Click() { Hub::SoundMaker->PlaySoundByString("", "Click"); }
-void Cancel() { Hub::SoundMaker->PlaySoundByString("", "Cancel"); }
-void Play(const std::string& sound) { Hub::SoundMaker->PlaySoundByString("ClicksStuff", sound); }
-void PlayScrollPage() { Play("papierrolle_3"); }
-void PlayScrollAway() { Play("archive_1"); }
+void Click() { Hub::SoundMaker->PlaySoundByString("", sound::kClick); }
+void Cancel() { Hub::SoundMaker->PlaySoundByString("", sound::kCancel); }
+void Play(const char* clip) { Hub::SoundMaker->PlaySoundByString(sound::kClicks, clip); }
+void PlayScrollPage() { Play(sound::kScrollPage); }
+void PlayScrollAway() { Play(sound::kScrollAway); }
 
 InfoScroll_script& Scroll() { return *Hub::ScrollsManager->InfoScroll; }
 
@@ -57,14 +60,14 @@ void OpenCampaignMenu() {
 
 void ChooseCampaign() {
   Hub::GameScript->GameMode = kCampaign;
-  if (Storage().GetInt("QuicksavegameExists") != 0) return Open(menu::kLoadCampaign);
+  if (Storage().GetInt(key::GameExists(key::kCampaignSlot)) != 0) return Open(menu::kLoadCampaign);
   OpenCampaignMenu();
   Hub::CampaignScript->stageHasBackground = false;
 }
 
 void ChooseSandbox() {
   Hub::GameScript->GameMode = kSandbox;
-  if (Storage().GetInt("SandboxgameExists") != 0) return Open(menu::kLoadSandbox);
+  if (Storage().GetInt(key::GameExists(key::kSandboxSlot)) != 0) return Open(menu::kLoadSandbox);
   Click();
   Hub::MenuScript->GoToCreateMapMenu();
 }
@@ -75,19 +78,19 @@ void Load(const std::string& slot) {
 }
 
 void Discard(const std::string& slot) {
-  Storage().SetInt(slot + "gameExists", 0);
+  Storage().SetInt(key::GameExists(slot), 0);
   Storage().Save();
   // The question is settled, so the way back leads past it.
   Hub::MenuScript->MenuGoBack();
 }
 
 void DiscardCampaign() {
-  Discard("Quicksave");
+  Discard(key::kCampaignSlot);
   OpenCampaignMenu();
 }
 
 void DiscardSandbox() {
-  Discard("Sandbox");
+  Discard(key::kSandboxSlot);
   Cancel();
   Hub::MenuScript->GoToCreateMapMenu();
 }
@@ -119,13 +122,13 @@ void StartLevelByButton(const std::string& digits) {
 // ---- Options
 
 void ChooseLanguage(const std::string& language) {
-  if (language == Hub::MyLanguage) return Play("click_1");
+  if (language == Hub::MyLanguage) return Play(sound::kSameChoice);
   Hub::MenuScript->ChangeLanguageTo(language);
   Click();
 }
 
 void ChooseOrientation(Orientation orientation) {
-  if (Hub::landscape == (orientation == Orientation::kLandscape)) return Play("click_1");
+  if (Hub::landscape == (orientation == Orientation::kLandscape)) return Play(sound::kSameChoice);
   Hub::MenuScript->ChangeOrientationTo(orientation);
   Click();
 }
@@ -144,7 +147,7 @@ void ToggleFrameRate() {
 
 void OpenSocialMedia() {
   Open(menu::kSocialMedia);
-  Hub::ScrollsManager->QueueTutorialMessage("Social Media", kDismissibleScroll);
+  Hub::ScrollsManager->QueueTutorialMessage(scroll::kSocialMedia, kDismissibleScroll);
 }
 
 void OpenLink(const std::string& path) {
@@ -158,7 +161,7 @@ void OpenAchievements() {
 }
 
 void OpenGift(int reward) {
-  Hub::SoundMaker->PlaySoundByString("ChimesA", "huh low double");
+  Hub::SoundMaker->PlaySoundByString(sound::kChimes, sound::kGift);
   Hub::RewardsManager->UnlockReward(reward);
 }
 
@@ -198,7 +201,7 @@ void OpenGlossaryMenu() {
   Hub::MenuScript->UnMarkMarkedObject();
   Hub::CameraScript->HideUIElements();
   Open(menu::kGlossaryMenu);
-  Hub::ScrollsManager->QueueTutorialMessage("Glossary", kDismissibleScroll);
+  Hub::ScrollsManager->QueueTutorialMessage(scroll::kGlossary, kDismissibleScroll);
 }
 
 void OpenGlossary(const std::string& title) {
@@ -238,7 +241,7 @@ void GoBack() {
   if (menu.OpenAchievementPage() >= 0) Hub::CameraScript->HideMenuSwitchButtons();
   menu.UnMarkMarkedObject();
   menu.MenuGoBack();
-  Play("vintage_1");
+  Play(sound::kVintage);
 }
 
 // ---- The arrows at the screen's edges
@@ -291,8 +294,8 @@ void Page(Command Paging::*way) {
 const std::vector<std::pair<std::string, PressIndex::Handler>> kOutsideGamePresses = {
     {"Campaign_Button", ChooseCampaign},
     {"CreateMap_Button", ChooseSandbox},
-    {"LoadQuicksaveButton", [] { Load("Quicksave"); }},
-    {"LoadSandboxButton", [] { Load("Sandbox"); }},
+    {"LoadQuicksaveButton", [] { Load(key::kCampaignSlot); }},
+    {"LoadSandboxButton", [] { Load(key::kSandboxSlot); }},
     {"DiscardQuicksaveButton", DiscardCampaign},
     {"DiscardSandboxButton", DiscardSandbox},
     {"FreeGameStartMenu_Button", OpenFreeGameMenu},

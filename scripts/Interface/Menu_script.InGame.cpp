@@ -11,11 +11,14 @@
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/PressIndex.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Interface/SinusScaler_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -31,7 +34,7 @@ constexpr char kGameOverNotice[] = "Game Over_Game Over";
 void PlayInGame(const char* sound, const char* folder = "") {
   Hub::SoundMaker->PlaySoundByString(folder, sound);
 }
-void PlayFarewell() { PlayInGame("L-05", "ChimesA"); }
+void PlayFarewell() { PlayInGame(sound::kFarewell, sound::kChimes); }
 void Notify(const char* text) { Hub::MessageToPlayerSystem->ShowMessageForSeconds(text, kNoticeTime); }
 
 void OpenInGameMenu(Menu_script& menu) {
@@ -78,7 +81,7 @@ void LeaveForMainMenu(Menu_script& menu) {
     Log("Got Ya");
   }
   menu.GoToMainMenu();
-  PlayInGame("Cancel");
+  PlayInGame(sound::kCancel);
 }
 
 void AskToRestart(Menu_script& menu) {
@@ -91,7 +94,7 @@ void AskToRestart(Menu_script& menu) {
 }
 
 void Abandon(Menu_script& menu) {
-  Storage().SetInt(Hub::GameScript->SlotPrefix() + "gameExists", 0);
+  Storage().SetInt(key::GameExists(Hub::GameScript->SlotPrefix()), 0);
   Hub::AchievementManager->SaveAchievements();
   menu.GoToMainMenu();
   PlayFarewell();
@@ -103,7 +106,7 @@ void AutoComplete(Menu_script&) {
 }
 
 void TryNextLevel(Menu_script& menu) {
-  PlayInGame(menu.nextLevelAvailable ? "Click" : "Cancel");
+  PlayInGame(menu.nextLevelAvailable ? sound::kClick : sound::kCancel);
   if (menu.nextLevelAvailable) {
     menu.GoToNextLevel();
   } else {
@@ -123,7 +126,7 @@ void ToggleOverview(Menu_script& menu) {
 }
 
 void ExplainPoints(Menu_script&) {
-  Hub::ScrollsManager->InfoScroll->SetByString("Points Overview", 0);
+  Hub::ScrollsManager->InfoScroll->SetByString(scroll::kPointsOverview, 0);
   Hub::ScrollsManager->InfoScroll->Show();
 }
 
@@ -157,30 +160,31 @@ struct InGameCommand {
 };
 
 constexpr InGameCommand kInGameCommands[] = {
-    {"InGameMenu_Button", OpenInGameMenu, "Click"},
-    {"Continue_Button", Resume, "Click"},
-    {"Save_Button", [](Menu_script& menu) { ReportSave(menu, Save()); }, "Click"},
-    {"SaveAndQuit_Button", SaveAndQuit, "Click"},
+    {"InGameMenu_Button", OpenInGameMenu, sound::kClick},
+    {"Continue_Button", Resume, sound::kClick},
+    {"Save_Button", [](Menu_script& menu) { ReportSave(menu, Save()); }, sound::kClick},
+    {"SaveAndQuit_Button", SaveAndQuit, sound::kClick},
     {"MainMenu_Button", LeaveForMainMenu},
-    {"Restart_Button", AskToRestart, "Click"},
-    {"ConfirmRestartButton", [](Menu_script&) { Hub::GameScript->RestartLevel(); }, "Click"},
-    {"AbandonGameButton", [](Menu_script& menu) { menu.ShowMenu(menu::kAbandonQuestion); }, "Click"},
-    {"ConfirmAbandonGame", Abandon, "Click"},
-    {"AutoComplete_Button", [](Menu_script& menu) { menu.ShowMenu(menu::kAutoCompleteQuestion); }, "Click"},
-    {"ConfirmAutoComplete_Button", AutoComplete, "Click"},
+    {"Restart_Button", AskToRestart, sound::kClick},
+    {"ConfirmRestartButton", [](Menu_script&) { Hub::GameScript->RestartLevel(); }, sound::kClick},
+    {"AbandonGameButton", [](Menu_script& menu) { menu.ShowMenu(menu::kAbandonQuestion); }, sound::kClick},
+    {"ConfirmAbandonGame", Abandon, sound::kClick},
+    {"AutoComplete_Button", [](Menu_script& menu) { menu.ShowMenu(menu::kAutoCompleteQuestion); },
+     sound::kClick},
+    {"ConfirmAutoComplete_Button", AutoComplete, sound::kClick},
     {"Next Level", TryNextLevel},
-    {"StarInfo_Button", ShowStarInfo, "Click"},
+    {"StarInfo_Button", ShowStarInfo, sound::kClick},
     {"ScorePanel", ToggleOverview},
-    {"PointsOverview_Button", ExplainPoints, "Click"},
-    {"MapView_Button", ShowMap, "Click"},
+    {"PointsOverview_Button", ExplainPoints, sound::kClick},
+    {"MapView_Button", ShowMap, sound::kClick},
     {"CenterCastle_Button", [](Menu_script&) { Hub::CameraScript->ShowCastle(); }},
-    {"ScreenshotView_Button", [](Menu_script&) { Hub::CameraScript->GoToScreenshotView(); }, "Click"},
+    {"ScreenshotView_Button", [](Menu_script&) { Hub::CameraScript->GoToScreenshotView(); }, sound::kClick},
     {"Screenshot", [](Menu_script&) { Hub::CameraScript->TakeScreenshot(); }},
-    {"Deselector", DeselectAndZoomOut, "archive_1", "ClicksStuff"},
+    {"Deselector", DeselectAndZoomOut, sound::kScrollAway, sound::kClicks},
     {"Deselect", [](Menu_script& menu) { menu.UnMarkMarkedObject(); }},
     {"DeckMenu_Button", [](Menu_script& menu) { menu.ShowMenu(menu::kDeckAdditions); }},
-    {"BibleMenuButton", [](Menu_script&) { Hub::BibleMenu->Toggle(); }, "Click"},
-    {"CloseMenu_Button", CloseRealmMenu, "CloseMenu"},
+    {"BibleMenuButton", [](Menu_script&) { Hub::BibleMenu->Toggle(); }, sound::kClick},
+    {"CloseMenu_Button", CloseRealmMenu, sound::kCloseMenu},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/PressIndex.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
@@ -37,13 +38,13 @@ struct Warning {
 };
 
 constexpr Warning kWarnings[]{
-    {good::kWood, &Menu_script::WoodWarningIssued, "Wood Warning",
+    {good::kWood, &Menu_script::WoodWarningIssued, scroll::kWoodWarning,
      "Warning! You don't have a woodcutter yet!\nTap again to continue anyway._"
      "Achtung! Du hast noch keinen Holzfäller!\nTippe nochmal um trotzdem fortzufahren."},
-    {good::kStone, &Menu_script::StoneWarningIssued, "Stone Warning",
+    {good::kStone, &Menu_script::StoneWarningIssued, scroll::kStoneWarning,
      "Warning! You don't have a stonemason yet!\nTap again to continue anyway._"
      "Achtung! Du hast noch keinen Steinmetz!\nTippe nochmal um trotzdem fortzufahren."},
-    {good::kPlanks, &Menu_script::PlanksWarningIssued, "Planks Warning",
+    {good::kPlanks, &Menu_script::PlanksWarningIssued, scroll::kPlanksWarning,
      "Warning! You don't have a sawmill yet!\nTap again to continue anyway._"
      "Achtung! Du hast noch kein Sägewerk!\nTippe nochmal um trotzdem fortzufahren."},
 };

@@ -4,6 +4,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menus.h"
+#include "scripts/StoreKeys.h"
 
 namespace hearthmere {
 namespace {
@@ -15,7 +16,7 @@ void Flip(int& setting, std::string_view key) {
 }
 
 void ReloadWithoutIntro(const std::string& scene) {
-  Storage().SetInt("skipIntroBoolInt", 1);
+  Storage().SetInt(key::kSkipIntro, 1);
   Storage().Save();
   App::LoadScene(scene);
 }
@@ -32,12 +33,12 @@ void Menu_script::ChangeLanguageTo(const std::string& language) {
 }
 
 void Menu_script::ChangeOrientationTo(Orientation orientation) {
-  Storage().SetInt("ScreenOrientationLandscape", orientation == Orientation::kLandscape);
+  Storage().SetInt(key::kLandscape, orientation == Orientation::kLandscape);
   ReloadWithoutIntro("Preload");
 }
 
 void Menu_script::ToggleBigPictureMode() {
-  Storage().SetInt("BigPictureModeBoolInt", !CameraScript->bigPictureMode);
+  Storage().SetInt(key::kBigPicture, !CameraScript->bigPictureMode);
   ReloadWithoutIntro("Game");
 }
 
@@ -50,17 +51,17 @@ void Menu_script::ResetApp() {
 }
 
 void Menu_script::ToggleSoundOption() {
-  Flip(GameScript->SoundBoolInt, "SoundBoolInt");
+  Flip(GameScript->SoundBoolInt, key::kSound);
   GameScript->ChangeSoundOnOffButton();
 }
 
 void Menu_script::ToggleRandomizeCastleOption() {
-  Flip(GameScript->RandomizeCastleBoolInt, "RandomizeCastleBoolInt");
+  Flip(GameScript->RandomizeCastleBoolInt, key::kRandomizeCastle);
   GameScript->ChangeRandomizeCastleButton();
 }
 
 void Menu_script::ToggleFPSCounter() {
-  Flip(GameScript->fpsCounterOnInt, "fpsCounterOnInt");
+  Flip(GameScript->fpsCounterOnInt, key::kFrameRate);
   GameScript->ChangeFPSCounterButton();
 }
 

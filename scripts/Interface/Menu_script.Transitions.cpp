@@ -7,6 +7,7 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menus.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/Campaign_script.h"
 #include "scripts/Levels/DeckMessage_script.h"
@@ -16,7 +17,9 @@
 #include "scripts/Levels/LevelTitle_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 
 namespace hearthmere {
 namespace {
@@ -48,15 +51,15 @@ Routine ScaleNameTag(Vec2 goal, float speed) {
 
 void Menu_script::GoToMainMenu() {
   Log("go to main menu");
-  StartRoutine("GoToMainMenuCoroutine", GoToMainMenuCoroutine());
+  StartRoutine(routine::kGoToMainMenuCoroutine, GoToMainMenuCoroutine());
 }
 
 Routine Menu_script::GoToMainMenuCoroutine() {
   GameScript->gameInProgress = false;
   TreasuryScript->RevertCastleButton();
   DeckMessageScript->Clear();
-  GameScript->StopRoutine("GameStartCoroutine");
-  GameScript->StopRoutine("GameStartCoroutine2");
+  GameScript->StopRoutine(routine::kGameStartCoroutine);
+  GameScript->StopRoutine(routine::kGameStartCoroutine2);
   MapCreator->CallOff();
   MenuBackgroundAndAnimation->FadeOutFullScreen();
   co_await Blackness();
@@ -81,10 +84,10 @@ Routine Menu_script::GoToMainMenuCoroutine() {
 
 void Menu_script::GoToCreateMapMenu() {
   if (sandboxWarningshown || ScrollsManager->DoNotShowAgainList.Contains("SandboxWarning")) {
-    StartRoutine("GoToCreateMapMenuCoroutine", GoToCreateMapMenuCoroutine());
+    StartRoutine(routine::kGoToCreateMapMenuCoroutine, GoToCreateMapMenuCoroutine());
     return;
   }
-  ScrollsManager->QueueTutorialMessage("SandboxWarning", kDismissibleScroll);
+  ScrollsManager->QueueTutorialMessage(scroll::kSandboxWarning, kDismissibleScroll);
   sandboxWarningshown = true;
 }
 
@@ -106,28 +109,28 @@ Routine Menu_script::GoToCreateMapMenuCoroutine() {
   LoadPrefix.clear();
 }
 
-void Menu_script::ShowCredits() { StartRoutine("CreditsCoroutine", CreditsCoroutine()); }
+void Menu_script::ShowCredits() { StartRoutine(routine::kCreditsCoroutine, CreditsCoroutine()); }
 
 Routine Menu_script::CreditsCoroutine() {
   FinalStarDisplay->Clear();
   FinalStarDisplay->HideScoreThing();
-  SoundMaker->StopSoundByString("ChimesA", "L-05");
-  SoundMaker->StopSoundByString("ChimesA", "L-04");
-  SoundMaker->PlaySoundByString("Music", "jazz long");
+  SoundMaker->StopSoundByString(sound::kChimes, sound::kFarewell);
+  SoundMaker->StopSoundByString(sound::kChimes, sound::kMapFinishedAgain);
+  SoundMaker->PlaySoundByString(sound::kMusic, sound::kCredits);
   MenuBackgroundAndAnimation->FadeOutBackground();
   ShowMenu("");
   co_await Seconds(1);
 
   for (int page = 0; page < kCreditsPageCount; ++page)
-    ScrollsManager->QueueTutorialMessage(fmt::format("Credits{}", page), kPlainScroll);
+    ScrollsManager->QueueTutorialMessage(fmt::format("{}{}", scroll::kCredits, page), kPlainScroll);
   // The back key can close the last page too, which would leave an empty screen with no way on.
   co_await Until([] { return !ScrollsManager->InfoScroll->shown; });
   ExitCredits();
 }
 
 void Menu_script::ExitCredits() {
-  StopRoutine("CreditsCoroutine");
-  StartRoutine("ExitCreditsCoroutine", ExitCreditsCoroutine());
+  StopRoutine(routine::kCreditsCoroutine);
+  StartRoutine(routine::kExitCreditsCoroutine, ExitCreditsCoroutine());
 }
 
 Routine Menu_script::ExitCreditsCoroutine() {
@@ -138,11 +141,11 @@ Routine Menu_script::ExitCreditsCoroutine() {
   MenuBackgroundAndAnimation->FadeInBackground();
 }
 
-void Menu_script::MainMenuShow() { StartRoutine("MainMenuShowCoroutine", MainMenuShowCoroutine()); }
+void Menu_script::MainMenuShow() { StartRoutine(routine::kMainMenuShowCoroutine, MainMenuShowCoroutine()); }
 
 Routine Menu_script::MainMenuShowCoroutine() {
   ShowMenu(menu::kMain);
-  StartRoutine("FadeInBlackThing", FadeInBlackThing());
+  StartRoutine(routine::kFadeInBlackThing, FadeInBlackThing());
   const Ref<Object> menu = OpenMenu;
   for (int i = 0; i < kLargeButtons; ++i) menu->Child(i).SetZ(depth::kHidden);
   for (int i = 0; i < kCornerButtons; ++i) menu->Child(kLargeButtons + i).SetLocalZ(kButtonDepth);

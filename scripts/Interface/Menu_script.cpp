@@ -15,6 +15,7 @@
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/Next_Button_script.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Campaign_script.h"
@@ -34,9 +35,9 @@ struct MenuTutorial {
 };
 
 constexpr std::array kTutorials = {
-    MenuTutorial{menu::kCastle, "Inventory Menu", "InventoryTutorialShown"},
-    MenuTutorial{menu::kTreasury, "Treasury", "TreasuryTutorialShown"},
-    MenuTutorial{menu::kRegency, "Regency Menu", "RegencyTutorialShown"},
+    MenuTutorial{menu::kCastle, scroll::kCastleMenu, "InventoryTutorialShown"},
+    MenuTutorial{menu::kTreasury, scroll::kTreasuryMenu, "TreasuryTutorialShown"},
+    MenuTutorial{menu::kRegency, scroll::kRegencyMenu, "RegencyTutorialShown"},
 };
 
 /// Lets the menu's child of that name place itself, if there is one that can.

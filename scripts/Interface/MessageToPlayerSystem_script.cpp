@@ -1,6 +1,7 @@
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 
 #include "scripts/Game_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -33,14 +34,14 @@ void MessageToPlayerSystem_script::DeleteMessage() {
   MessageText->text.clear();
   Background->enabled = false;
   messageOn = false;
-  StopRoutine("ShowMessagePermamentlyAfterSecondsCoroutine");
+  StopRoutine(routine::kShowMessagePermamentlyAfterSecondsCoroutine);
 }
 
 void MessageToPlayerSystem_script::ShowMessageForSeconds(const std::string& Text, float Seconds) {
   MakeMessage(Game_script::LanguageCutout(Text));
-  StopRoutine("CloseAfterSecondsCoroutine");
+  StopRoutine(routine::kCloseAfterSecondsCoroutine);
   SecondsToShow = Seconds;
-  StartRoutine("CloseAfterSecondsCoroutine", CloseAfterSecondsCoroutine());
+  StartRoutine(routine::kCloseAfterSecondsCoroutine, CloseAfterSecondsCoroutine());
 }
 
 Routine MessageToPlayerSystem_script::CloseAfterSecondsCoroutine() {
@@ -52,7 +53,8 @@ void MessageToPlayerSystem_script::ShowMessagePermamentlyAfterSeconds(const std:
                                                                       float SecondsToWait) {
   MessageToShowString = Text;
   SecondsToWaitFloat = SecondsToWait;
-  StartRoutine("ShowMessagePermamentlyAfterSecondsCoroutine", ShowMessagePermamentlyAfterSecondsCoroutine());
+  StartRoutine(routine::kShowMessagePermamentlyAfterSecondsCoroutine,
+               ShowMessagePermamentlyAfterSecondsCoroutine());
 }
 
 Routine MessageToPlayerSystem_script::ShowMessagePermamentlyAfterSecondsCoroutine() {
@@ -67,7 +69,8 @@ void MessageToPlayerSystem_script::ShowMessageForSecondsAfterSeconds(const std::
   MessageToShowString = Text;
   SecondsToShow = ShowForSeconds;
   SecondsToWaitFloat = SecondsToWait;
-  StartRoutine("ShowMessageForSecondsAfterSecondsCoroutine", ShowMessageForSecondsAfterSecondsCoroutine());
+  StartRoutine(routine::kShowMessageForSecondsAfterSecondsCoroutine,
+               ShowMessageForSecondsAfterSecondsCoroutine());
 }
 
 Routine MessageToPlayerSystem_script::ShowMessageForSecondsAfterSecondsCoroutine() {
@@ -78,7 +81,7 @@ Routine MessageToPlayerSystem_script::ShowMessageForSecondsAfterSecondsCoroutine
 void MessageToPlayerSystem_script::ShowMessageAfterSeconds(const std::string& Text, float SecondsToWait) {
   MessageToShowString = Text;
   SecondsToWaitFloat = SecondsToWait;
-  StartRoutine("ShowMessageAfterSecondsCoroutine", ShowMessageAfterSecondsCoroutine());
+  StartRoutine(routine::kShowMessageAfterSecondsCoroutine, ShowMessageAfterSecondsCoroutine());
 }
 
 Routine MessageToPlayerSystem_script::ShowMessageAfterSecondsCoroutine() {

@@ -2,6 +2,7 @@
 #include "scripts/Interface/NameTag_script.h"
 
 #include "scripts/Game_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -22,7 +23,7 @@ void NameTag_script::SetTextTo(const std::string& textString) {
       textString.find('_') == std::string::npos ? textString : Game_script::LanguageCutout(textString);
 }
 
-void NameTag_script::Animate() { StartRoutine("AnimateCoroutine", AnimateCoroutine()); }
+void NameTag_script::Animate() { StartRoutine(routine::kAnimateCoroutine, AnimateCoroutine()); }
 
 Routine NameTag_script::AnimateCoroutine() {
   const auto setWidth = [this](float width) { Self().SetLocalScale({width, Self().LocalScale().y}); };

@@ -1,5 +1,7 @@
 // The loading scene.
 #include "scripts/Interface/Preload_script.h"
+#include "scripts/Routines.h"
+#include "scripts/StoreKeys.h"
 
 namespace hearthmere {
 namespace {
@@ -10,10 +12,10 @@ constexpr float kPause = 0.25f;
 
 REGISTER_COMPONENT(Preload_script);
 
-void Preload_script::Start() { StartRoutine("LoadCoroutine", LoadCoroutine()); }
+void Preload_script::Start() { StartRoutine(routine::kLoadCoroutine, LoadCoroutine()); }
 
 Routine Preload_script::LoadCoroutine() {
-  const bool wide = Storage().GetInt("ScreenOrientationLandscape") == 1;
+  const bool wide = Storage().GetInt(key::kLandscape) == 1;
   Screen::SetOrientation(wide ? Orientation::kLandscape : Orientation::kPortrait);
   co_await Seconds(kPause);
 

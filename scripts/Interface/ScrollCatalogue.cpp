@@ -2,6 +2,7 @@
 
 #include "scripts/Economy/InfoPanel_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Levels/RewardsManager_script.h"
 
 namespace hearthmere {
@@ -141,16 +142,17 @@ ScrollEntry RewardScroll() {
 }  // namespace
 
 ScrollEntry ComposeScroll(const std::string& key) {
-  if (key == "Reward") return RewardScroll();
-  if (Extends(key, kHighscoreListKey)) {
-    return {"", "Top 5", "", FindIcon("Resources", key.substr(kHighscoreListKey.size())), {}};
+  if (key == scroll::kReward) return RewardScroll();
+  if (Extends(key, scroll::kHighscoreList)) {
+    return {"", "Top 5", "", FindIcon("Resources", key.substr(scroll::kHighscoreList.size())), {}};
   }
   const Node* row = Catalogue()["scrolls"].Find(key);
-  return row ? ListedScroll(*row) : ScrollEntry();
+  if (!row) throw std::runtime_error(fmt::format("there is no scroll \"{}\"", key));
+  return ListedScroll(*row);
 }
 
 std::string ScrollBody(const std::string& key) {
-  const bool isRoad = Extends(key, "Road") && key != "Road Network";
+  const bool isRoad = Extends(key, "Road") && key != scroll::kRoadNetwork;
   const Node* row = isRoad ? &Catalogue()["road"] : Catalogue()["scrolls"].Find(key);
   return row ? Field(*row, Hub::MyLanguage) : "";
 }

@@ -5,9 +5,6 @@
 
 namespace hearthmere {
 
-/// The keys of top-5 lists are this and the name of a good.
-inline constexpr std::string_view kHighscoreListKey = "HighscoreList";
-
 struct ScrollEntry {
   std::string title, typeLine, body;
   const Sprite* icon = nullptr;
@@ -15,7 +12,7 @@ struct ScrollEntry {
   List<std::string> overlays;
 };
 
-/// The entry of a key; an empty one for a key that has none. The key "Reward" uses up the first reward
+/// The entry of a key; a key that the catalogue lacks throws. scroll::kReward uses up the first reward
 /// that waits to be shown.
 ScrollEntry ComposeScroll(const std::string& key);
 /// The body that the catalogue itself holds for a key, or "".

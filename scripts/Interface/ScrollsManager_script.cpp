@@ -4,6 +4,7 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 
 namespace hearthmere {
 namespace {
@@ -40,7 +41,7 @@ void ScrollsManager_script::Start() { InfoScroll = Require<InfoScroll_script>("I
 
 void ScrollsManager_script::QueueTutorialMessage(const std::string& ENTitle, int ShowAgainOption) {
   if (ShowAgainOption == kDismissibleScroll && DoNotShowAgainList.Contains(ENTitle)) return;
-  SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_3");
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollPage);
   if (InfoScroll->shown) {
     QueuedMessages.push_back(ENTitle);
     QueuedMessageShowAgainOption.push_back(ShowAgainOption);
@@ -58,7 +59,7 @@ void ScrollsManager_script::QueueLevelStartScrolls() {
     QueueTutorialMessage(key, kDismissibleScroll);
     anyQueued = true;
   }
-  if (anyQueued) SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_2");
+  if (anyQueued) SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollsQueued);
 }
 
 void ScrollsManager_script::NextMessage() {
@@ -67,7 +68,7 @@ void ScrollsManager_script::NextMessage() {
     InfoScroll->Show();
     QueuedMessages.RemoveAt(0);
     QueuedMessageShowAgainOption.RemoveAt(0);
-    SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_3");
+    SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollPage);
   }
   UpdateQueueFakes();
 }

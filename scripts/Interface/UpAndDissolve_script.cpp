@@ -1,5 +1,6 @@
 // Lets an icon rise up the screen and then removes it.
 #include "scripts/Interface/UpAndDissolve_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -21,7 +22,7 @@ void UpAndDissolve_script::Update() {
   if (Timer > lifetime_) Self().Destroy();
 }
 
-void UpAndDissolve_script::Plop() { StartRoutine("PlopCoroutine", PlopCoroutine()); }
+void UpAndDissolve_script::Plop() { StartRoutine(routine::kPlopCoroutine, PlopCoroutine()); }
 
 Routine UpAndDissolve_script::PlopCoroutine() {
   const Vec2 rest = Self().LocalScale();

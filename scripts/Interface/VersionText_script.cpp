@@ -1,5 +1,6 @@
 // The version number in a corner of the main menu.
 #include "scripts/Interface/VersionText_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -17,7 +18,7 @@ void VersionText_script::Start() {
 
 void VersionText_script::Hide() { SetAlpha(0); }
 
-void VersionText_script::FadeIn() { StartRoutine("FadeInCoroutine", FadeInCoroutine()); }
+void VersionText_script::FadeIn() { StartRoutine(routine::kFadeInCoroutine, FadeInCoroutine()); }
 
 Routine VersionText_script::FadeInCoroutine() {
   Hide();

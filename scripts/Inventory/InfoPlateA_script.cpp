@@ -4,6 +4,7 @@
 #include "scripts/Interface/UpDownIndicator_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Inventory/InventoryPlate_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 
@@ -52,7 +53,7 @@ void InfoPlateA_script::ShowAfterSeconds(float Seconds) {
 
 void InfoPlateA_script::CloseAfterSeconds(float Seconds) {
   SecondsForIEnumerator = Seconds;
-  StartRoutine("CloseAfterSecondsCoroutine", CloseAfterSecondsCoroutine());
+  StartRoutine(routine::kCloseAfterSecondsCoroutine, CloseAfterSecondsCoroutine());
 }
 
 Routine InfoPlateA_script::CloseAfterSecondsCoroutine() {
@@ -70,7 +71,7 @@ void InfoPlateA_script::SetPartsActive(bool active) {
 }
 
 void InfoPlateA_script::BlinkBrackets() {
-  StartRoutine("BlinkBracketsCoroutine",
+  StartRoutine(routine::kBlinkBracketsCoroutine,
                BlinkBracketsCoroutine(this, Self().Child(kInfoGain).Child(kBrackets).Sprite()));
 }
 

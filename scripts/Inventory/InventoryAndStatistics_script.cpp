@@ -8,6 +8,7 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kFaithCapacity = 1'000'000'000;
 constexpr int kUnlimitedCapacity = 10'000'000;
 constexpr int kDiamondsForAchievement = 20;
-constexpr char kConsumptionScroll[] = "Consumption Warning";
 constexpr std::array<std::string_view, 3> kBerryKinds{"Blackberry", "Raspberry", "Blueberry"};
 
 /// What making the good for the first time unlocks, if anything.
@@ -132,11 +132,11 @@ void InventoryAndStatistics_script::Change(const std::string& good, int amount, 
 
 void InventoryAndStatistics_script::RequestTutorials(const std::string& good, bool logged) {
   if (woodProduced == 0 && good == good::kWood) {
-    GameScript->MessageToShow = "Production";
+    GameScript->MessageToShow = scroll::kProduction;
     woodProduced = 1;
   }
   if (planksProduced == 0 && good == good::kPlanks && logged) {
-    GameScript->MessageToShow = "Processing";
+    GameScript->MessageToShow = scroll::kProcessing;
     planksProduced = 1;
   }
 }
@@ -207,8 +207,8 @@ void InventoryAndStatistics_script::CheckWoodConsumption() {
       "Warning! You consume more wood than you earn!_Achtung! Du verbrauchst mehr Holz, als du einnimmst!", 5,
       1);
   InfoScroll_script& scroll = *ScrollsManager->InfoScroll;
-  if (scroll.shown || ScrollsManager->DoNotShowAgainList.Contains(kConsumptionScroll)) return;
-  scroll.SetByString(kConsumptionScroll, 1);
+  if (scroll.shown || ScrollsManager->DoNotShowAgainList.Contains(scroll::kConsumptionWarning)) return;
+  scroll.SetByString(scroll::kConsumptionWarning, 1);
   scroll.ShowInTwoSeconds();
 }
 

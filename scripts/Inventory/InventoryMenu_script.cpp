@@ -6,6 +6,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
 #include "scripts/Inventory/InventoryPlate_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 
@@ -84,7 +85,7 @@ void InventoryMenu_script::ShowList(const List<std::string>& Goods) {
   Clear();
   ListToShow = Goods;
   if (MenuScript->OpenMenuString == menu::kTreasury) showInfoPart = false;
-  StartRoutine("ShowListCoroutine", ShowListCoroutine());
+  StartRoutine(routine::kShowListCoroutine, ShowListCoroutine());
 }
 
 Routine InventoryMenu_script::ShowListCoroutine() {
@@ -152,13 +153,13 @@ void InventoryMenu_script::CloseAll() {
 
 void InventoryMenu_script::Clear() {
   // A list that is still being laid out would leave its last plates behind.
-  StopRoutine("ShowListCoroutine");
+  StopRoutine(routine::kShowListCoroutine);
   DestroyAllChildren(Self());
   PlateList.clear();
   PlateListB.clear();
 }
 
-void InventoryMenu_script::Revert() { StartRoutine("RevertInSeconds", RevertInSeconds()); }
+void InventoryMenu_script::Revert() { StartRoutine(routine::kRevertInSeconds, RevertInSeconds()); }
 
 Routine InventoryMenu_script::RevertInSeconds() {
   if (UserSelection.empty()) {
@@ -217,7 +218,7 @@ void InventoryMenu_script::RefreshGain() {
 }
 
 void InventoryMenu_script::ShowUpDownIndicators() {
-  StartRoutine("ShowUpDownIndicatorsCoroutine", ShowUpDownIndicatorsCoroutine());
+  StartRoutine(routine::kShowUpDownIndicatorsCoroutine, ShowUpDownIndicatorsCoroutine());
 }
 
 Routine InventoryMenu_script::ShowUpDownIndicatorsCoroutine() {

@@ -5,6 +5,7 @@
 #include "scripts/Interface/ProgressBar_script.h"
 #include "scripts/Interface/UpDownIndicator_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 
@@ -90,7 +91,7 @@ void InventoryPlate_script::HideInfoPart() {
 }
 
 void InventoryPlate_script::BlinkBrackets() {
-  StartRoutine("BlinkBracketsCoroutine", BlinkBracketsCoroutine(this, Self().Child(kGain).Sprite()));
+  StartRoutine(routine::kBlinkBracketsCoroutine, BlinkBracketsCoroutine(this, Self().Child(kGain).Sprite()));
 }
 
 Routine BlinkBracketsCoroutine(Ref<Global_script> plate, Ref<SpriteView> brackets) {

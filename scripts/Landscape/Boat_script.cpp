@@ -8,6 +8,7 @@
 #include "scripts/Landscape/Fish_script.h"
 #include "scripts/Landscape/Foraging.h"
 #include "scripts/Landscape/Roaming.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
@@ -100,8 +101,8 @@ void Boat_script::MoveToTile(int DestInt) {
     CancelNet();
     LowerNetSoon();
     moving = false;
-  } else if (!moving && !IsRunning("WaitForQueue")) {
-    StartRoutine("WaitForQueue", WaitForQueue());
+  } else if (!moving && !IsRunning(routine::kWaitForQueue)) {
+    StartRoutine(routine::kWaitForQueue, WaitForQueue());
   }
 }
 
@@ -153,7 +154,7 @@ void Boat_script::Rock(float rate) {
 }
 
 void Boat_script::LowerNet() {
-  if (!BuoyActive) StartRoutine("LowerNetCoroutine", LowerNetCoroutine());
+  if (!BuoyActive) StartRoutine(routine::kLowerNetCoroutine, LowerNetCoroutine());
 }
 
 Routine Boat_script::LowerNetCoroutine() {
@@ -168,7 +169,7 @@ Routine Boat_script::LowerNetCoroutine() {
   Fish->DoBubble();
 }
 
-void Boat_script::LowerNetSoon() { StartRoutine("LowerNetAfterSecond", LowerNetAfterSecond()); }
+void Boat_script::LowerNetSoon() { StartRoutine(routine::kLowerNetAfterSecond, LowerNetAfterSecond()); }
 
 Routine Boat_script::LowerNetAfterSecond() {
   co_await Seconds(1);
@@ -180,8 +181,8 @@ Routine Boat_script::LowerNetAfterSecond() {
 }
 
 void Boat_script::CancelNet() {
-  StopRoutine("LowerNetCoroutine");
-  StopRoutine("LowerNetAfterSecond");
+  StopRoutine(routine::kLowerNetCoroutine);
+  StopRoutine(routine::kLowerNetAfterSecond);
   for (const Ref<Object>& piece : {NetFull, NetHalf, Buoy}) piece->SetActive(false);
   BuoyActive = false;
 }

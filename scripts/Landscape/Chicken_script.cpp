@@ -3,6 +3,7 @@
 
 #include "scripts/Economy/Building_script.h"
 #include "scripts/Landscape/Roaming.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
@@ -23,7 +24,7 @@ void Chicken_script::Init(int TileInt) {
   MyChickenPoint = Vec3(Tiles[TileInt]->BuildingScript->Self().Child("ChickenPoint").XY(), kChickenDepth);
   Self().SetPosition(RandomPoint());
   PlacePicture(0);
-  StartRoutine("AnimationCoroutine", AnimationCoroutine());
+  StartRoutine(routine::kAnimationCoroutine, AnimationCoroutine());
 }
 
 Routine Chicken_script::AnimationCoroutine() {

@@ -1,5 +1,6 @@
 // Plays a fish's bubbles.
 #include "scripts/Landscape/Fish_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 
@@ -25,7 +26,7 @@ void Fish_script::SetPosition(Vec2 Position) {
   DoBubble();
 }
 
-void Fish_script::DoBubble() { StartRoutine("DoBubbleCoroutine", DoBubbleCoroutine()); }
+void Fish_script::DoBubble() { StartRoutine(routine::kDoBubbleCoroutine, DoBubbleCoroutine()); }
 
 Routine Fish_script::DoBubbleCoroutine() {
   co_await EndOfFrame();

@@ -6,6 +6,7 @@
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Landscape/Foraging.h"
 #include "scripts/Landscape/Sheep_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -77,7 +78,7 @@ void FlockOfSheep_script::MoveToTile(int DestInt) {
   if (GameScript->autocompleting) return;
   if (std::ranges::any_of(MySheep, [](const auto& sheep) { return sheep->switchingTiles; }))
     return SendSheep();
-  if (!IsRunning("WaitForQueue")) StartRoutine("WaitForQueue", WaitForQueue());
+  if (!IsRunning(routine::kWaitForQueue)) StartRoutine(routine::kWaitForQueue, WaitForQueue());
 }
 
 Routine FlockOfSheep_script::WaitForQueue() {

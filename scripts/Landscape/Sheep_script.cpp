@@ -3,6 +3,7 @@
 
 #include "scripts/Game_script.h"
 #include "scripts/Landscape/Roaming.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -17,7 +18,6 @@ constexpr Vec3 kInAir{0, 0.346f, -0.1f};
 constexpr float kSheepHalfHop = 0.15f;
 constexpr float kHopAtOnce = 10;
 constexpr float kAmble = 0.2f;
-constexpr char kIdleRoutine[] = "IdleActionCoroutine";
 
 /// The sheep's quarters around the tile's centre, in the order of the flock's children.
 constexpr std::array<Rect, 4> kQuarters = {{{{-0.3f, 0.05f}, {-0.05f, 0.3f}},
@@ -37,7 +37,7 @@ void Sheep_script::Start() {
 void Sheep_script::Update() {
   if (GameScript->autocompleting) return;
   if (moving) Walk();
-  if (!moving && !idleActionInProgress) StartRoutine(kIdleRoutine, IdleActionCoroutine());
+  if (!moving && !idleActionInProgress) StartRoutine(routine::kIdleActionCoroutine, IdleActionCoroutine());
 }
 
 void Sheep_script::Walk() {
@@ -67,7 +67,7 @@ Routine Sheep_script::IdleActionCoroutine() {
 }
 
 void Sheep_script::MoveToTile(int DestInt) {
-  StopRoutine(kIdleRoutine);
+  StopRoutine(routine::kIdleActionCoroutine);
   SetOff(DestInt);
   MoveSpeed = Random::Float(0.25f, 0.45f);
   switchingTiles = true;
@@ -85,7 +85,7 @@ void Sheep_script::SetOff(int tile) {
 }
 
 void Sheep_script::Settle() {
-  StopRoutine(kIdleRoutine);
+  StopRoutine(routine::kIdleActionCoroutine);
   moving = idleActionInProgress = switchingTiles = false;
   DefaultSprite->Self().SetLocalPosition(kOnGround);
   // It jumped with the flock from where it stood, which lies in its quarter only if it had arrived there:

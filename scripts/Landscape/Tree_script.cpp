@@ -1,6 +1,7 @@
 // Dresses a tree and plays its small animations.
 #include "scripts/Landscape/Tree_script.h"
 
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
@@ -63,15 +64,14 @@ void Tree_script::Hide() {
 
 void Tree_script::Show() { Self().Child(kPicture).Sprite().enabled = true; }
 
-void Tree_script::Shake() { Sway("ShakeCoroutine", 0.025f, 0.05f); }
+void Tree_script::Shake() { Sway(routine::kShakeCoroutine, 0.025f, 0.05f); }
 
-void Tree_script::ShakeLittle() { Sway("ShakeLittleCoroutine", 0.015f, 0.075f); }
+void Tree_script::ShakeLittle() { Sway(routine::kShakeLittleCoroutine, 0.015f, 0.075f); }
 
-void Tree_script::Sway(std::string_view routine, float distance, float seconds) {
+void Tree_script::Sway(std::string_view name, float distance, float seconds) {
   // A second shake would take the displaced tree for its resting place and leave it there.
-  if (IsRunning("ShakeCoroutine") || IsRunning("ShakeLittleCoroutine")) return;
-  StartRoutine(routine,
-               SwayCoroutine(GlobalVectorRight * Tiles[0]->Self().LocalScale().x * distance, seconds));
+  if (IsRunning(routine::kShakeCoroutine) || IsRunning(routine::kShakeLittleCoroutine)) return;
+  StartRoutine(name, SwayCoroutine(GlobalVectorRight * Tiles[0]->Self().LocalScale().x * distance, seconds));
 }
 
 Routine Tree_script::SwayCoroutine(Vec2 offset, float seconds) {
@@ -93,7 +93,7 @@ void Tree_script::MakeSapling() {
   Status = kGrowing;
 }
 
-void Tree_script::Plop() { StartRoutine("PlopCoroutine", PlopCoroutine()); }
+void Tree_script::Plop() { StartRoutine(routine::kPlopCoroutine, PlopCoroutine()); }
 
 Routine Tree_script::PlopCoroutine() {
   const Vec3 position = Self().LocalPosition();
@@ -108,7 +108,7 @@ Routine Tree_script::PlopCoroutine() {
 
 void Tree_script::BeDestroyed() {
   Status = kBeingDestroyed;
-  StartRoutine("BeDestroyedCoroutine", BeDestroyedCoroutine());
+  StartRoutine(routine::kBeDestroyedCoroutine, BeDestroyedCoroutine());
 }
 
 Routine Tree_script::BeDestroyedCoroutine() {

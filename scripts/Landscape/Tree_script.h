@@ -44,7 +44,7 @@ class Tree_script : public Global_script {
   int MySpriteInt = 0;
 
  private:
-  void Sway(std::string_view routine, float distance, float seconds);
+  void Sway(std::string_view name, float distance, float seconds);
   Routine SwayCoroutine(Vec2 offset, float seconds);
   Routine PlopCoroutine();
   Routine BeDestroyedCoroutine();

@@ -1,4 +1,5 @@
 #include "scripts/Language/Translator_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -10,7 +11,7 @@ constexpr char kLoweredLabel[] = "Pfusch";
 
 REGISTER_COMPONENT(Translator_script);
 
-void Translator_script::Start() { StartRoutine("TranslateCoroutine", TranslateCoroutine()); }
+void Translator_script::Start() { StartRoutine(routine::kTranslateCoroutine, TranslateCoroutine()); }
 
 Routine Translator_script::TranslateCoroutine() {
   // The language is known only once the game's own start step, the last of all, has run.

@@ -5,6 +5,7 @@
 #include "scripts/Interface/ProgressBar_script.h"
 #include "scripts/Levels/Achievement_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -81,7 +82,7 @@ void AchievementManager_script::ShowAchievementInfoFor(Achievement_script& tile)
   OpenInfoPanel(tile, PanelPlace(AllAchievements.IndexOf(&tile)));
   InfoShownForThisAchievement = tile;
   tile.Highlight();
-  StartRoutine("CloseInfoAfterSecondsCoroutine", CloseInfoAfterSecondsCoroutine());
+  StartRoutine(routine::kCloseInfoAfterSecondsCoroutine, CloseInfoAfterSecondsCoroutine());
 }
 
 void AchievementManager_script::ShowAchievementInfoForMinimal(Achievement_script& tile) {
@@ -98,7 +99,7 @@ void AchievementManager_script::HideAchievementInfo() {
   InfoPanel().SetLocalPosition({0, 0, depth::kHidden});
   if (InfoShownForThisAchievement) InfoShownForThisAchievement->Deselect();
   InfoShownForThisAchievement = nullptr;
-  StopRoutine("CloseInfoAfterSecondsCoroutine");
+  StopRoutine(routine::kCloseInfoAfterSecondsCoroutine);
 }
 
 Routine AchievementManager_script::CloseInfoAfterSecondsCoroutine() {

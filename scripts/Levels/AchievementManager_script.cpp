@@ -6,6 +6,7 @@
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Levels/Achievement_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -29,7 +30,7 @@ void AchievementManager_script::Start() {
   HideAchievementInfo();
   GameScript->appStarting = true;
   LoadAchievements();
-  StartRoutine("CaptionOnceStarted", CaptionOnceStarted());
+  StartRoutine(routine::kCaptionOnceStarted, CaptionOnceStarted());
 }
 
 /// The language is read only after the achievements are loaded.
@@ -42,7 +43,7 @@ void AchievementManager_script::Update() {
   // A notice would go unseen behind the intro.
   if (unlockInProgress || GameScript->appStarting) return;
   if (!UnlockedNowList.empty()) {
-    StartRoutine("UnlockFirstAchievementFromList", UnlockFirstAchievementFromList());
+    StartRoutine(routine::kUnlockFirstAchievementFromList, UnlockFirstAchievementFromList());
   } else if (somethingWasUnlocked) {
     SaveAchievements();
     somethingWasUnlocked = false;

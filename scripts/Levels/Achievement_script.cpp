@@ -2,6 +2,7 @@
 
 #include "scripts/Interface/ProgressBar_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -45,8 +46,8 @@ void Achievement_script::OnRelease() {
 void Achievement_script::ActivateAnimation() {
   if (isUnlocked || !MyProgressBar) return;
   animating = true;
-  StopRoutine("ActivateAnimationCoroutine");
-  StartRoutine("ActivateAnimationCoroutine", ActivateAnimationCoroutine());
+  StopRoutine(routine::kActivateAnimationCoroutine);
+  StartRoutine(routine::kActivateAnimationCoroutine, ActivateAnimationCoroutine());
 }
 
 Routine Achievement_script::ActivateAnimationCoroutine() {

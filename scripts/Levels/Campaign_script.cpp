@@ -6,7 +6,10 @@
 #include "scripts/Levels/ButtonLevelPlus_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/StarInfo_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
+#include "scripts/StoreKeys.h"
 
 namespace hearthmere {
 namespace {
@@ -66,8 +69,8 @@ void Campaign_script::Start() {
   BackButton = menu.FindChild("Back_Button");
   if (!BackButton) Log("BackButton not found");
 
-  CurrentCampaignStage = Storage().GetIntWithin("CurrentCampaignStage", 0, FinalStage);
-  StartRoutine("RefreshInTwoFrames", RefreshInTwoFrames());
+  CurrentCampaignStage = Storage().GetIntWithin(key::kCampaignStage, 0, FinalStage);
+  StartRoutine(routine::kRefreshInTwoFrames, RefreshInTwoFrames());
 }
 
 void Campaign_script::Update() {
@@ -81,7 +84,7 @@ void Campaign_script::Update() {
 void Campaign_script::TurnStage(int step) {
   CurrentCampaignStage += step;
   RefreshCampaignMenu(true);
-  SoundMaker->PlaySoundByString("ClicksStuff", "flip_1");
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kFlip);
 }
 
 void Campaign_script::CountStarsTouch() {

@@ -7,7 +7,9 @@
 #include "scripts/Levels/Campaign_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 
 namespace hearthmere {
 namespace {
@@ -74,7 +76,7 @@ void FinalStarDisplay_script::DoTheUnlockAnimation() {
   const Vec2 centre = (BottomLeftOfScreen->XY() + TopRightOfScreen->XY()) * 0.5f;
   const Vec2 top = (TopLeftOfScreen->XY() + TopRightOfScreen->XY()) * 0.5f;
   Self().SetPosition((centre + top) * 0.5f, depth::kMenu);
-  StartRoutine("AnimationCoroutine", AnimationCoroutine());
+  StartRoutine(routine::kAnimationCoroutine, AnimationCoroutine());
 }
 
 Routine FinalStarDisplay_script::AnimationCoroutine() {
@@ -96,7 +98,7 @@ Routine FinalStarDisplay_script::AnimationCoroutine() {
 }
 
 void FinalStarDisplay_script::CutShort() {
-  StopRoutine("AnimationCoroutine");
+  StopRoutine(routine::kAnimationCoroutine);
   animationDone = true;
   ReportToAchievements();
 }
@@ -126,7 +128,7 @@ Routine FinalStarDisplay_script::FadeInSilhouettes() {
 }
 
 Routine FinalStarDisplay_script::LightStar(int star) {
-  SoundMaker->PlaySoundByString("ChimesA", "C-05");
+  SoundMaker->PlaySoundByString(sound::kChimes, sound::kStarLands);
   StarSprites[star]->color = kWhite;
   Self().Child(star).SetLocalScale(kStarPopScale);
   co_await Seconds(0.2f);
@@ -146,7 +148,7 @@ Routine FinalStarDisplay_script::RaiseScepter() {
   }
   scepter->offset = Vec2(0);
   co_await Seconds(0.49f);
-  SoundMaker->PlaySoundByString("ChimesA", "C-01");
+  SoundMaker->PlaySoundByString(sound::kChimes, sound::kStarRises);
   co_await Seconds(0.01f);
   scepter->color = kWhite;
   scepter->Self().SetLocalScale(kScepterScale);

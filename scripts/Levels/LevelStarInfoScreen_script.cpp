@@ -6,6 +6,7 @@
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/LevelTitle_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -90,7 +91,7 @@ void LevelStarInfoScreen_script::Show() {
   Background->SetLocalScale(BackgroundDefaultScale);
   StarInfoButton->SetActive(false);
   if (UIButtonPress == StarInfoButton->Name()) UIButtonPress.clear();
-  if (gameStart) StartRoutine("AnimateInCoroutine", AnimateInCoroutine());
+  if (gameStart) StartRoutine(routine::kAnimateInCoroutine, AnimateInCoroutine());
 }
 
 void LevelStarInfoScreen_script::Place() {
@@ -99,8 +100,8 @@ void LevelStarInfoScreen_script::Place() {
 }
 
 void LevelStarInfoScreen_script::Hide() {
-  StopRoutine("AnimateInCoroutine");
-  StopRoutine("AnimateOutCoroutine");
+  StopRoutine(routine::kAnimateInCoroutine);
+  StopRoutine(routine::kAnimateOutCoroutine);
   animationDone = true;
   shown = false;
   Self().SetZ(depth::kHidden);
@@ -126,7 +127,7 @@ Routine LevelStarInfoScreen_script::AnimateInCoroutine() {
 Routine LevelStarInfoScreen_script::AnimateOutCoroutine() { co_await NextFrame(); }
 
 void LevelStarInfoScreen_script::ShowUntilMouseClick() {
-  StartRoutine("ShowUntilMouseClickCoroutine", ShowUntilMouseClickCoroutine());
+  StartRoutine(routine::kShowUntilMouseClickCoroutine, ShowUntilMouseClickCoroutine());
 }
 
 Routine LevelStarInfoScreen_script::ShowUntilMouseClickCoroutine() {

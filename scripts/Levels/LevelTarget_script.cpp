@@ -11,6 +11,7 @@
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/StarTarget_script.h"
+#include "scripts/Routines.h"
 
 namespace hearthmere {
 namespace {
@@ -204,11 +205,11 @@ void LevelTarget_script::Hide() {
 
 void LevelTarget_script::SlideIn() {
   if (GameHasBar())
-    StartRoutine("SlideInCoroutine", SlideCoroutine(CameraScript->LevelTargetDefaultTransform));
+    StartRoutine(routine::kSlideInCoroutine, SlideCoroutine(CameraScript->LevelTargetDefaultTransform));
 }
 
 void LevelTarget_script::SlideOut() {
-  StartRoutine("SlideOutCoroutine", SlideCoroutine(CameraScript->LevelTargetHiddenTransform));
+  StartRoutine(routine::kSlideOutCoroutine, SlideCoroutine(CameraScript->LevelTargetHiddenTransform));
 }
 
 Routine LevelTarget_script::SlideCoroutine(Ref<Object> goal) {

@@ -13,6 +13,8 @@
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/Campaign_script.h"
+#include "scripts/Routines.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
 
 namespace hearthmere {
@@ -54,7 +56,7 @@ bool Level_script::IsBlank() const { return Self().Name() == "Blank"; }
 
 void Level_script::StartLevel() {
   MenuBackgroundAndAnimation->ChangeBackgroundTo(LevelInfo->LevelBackground);
-  Storage().SetInt("CurrentCampaignStage", CampaignScript->CurrentCampaignStage);
+  Storage().SetInt(key::kCampaignStage, CampaignScript->CurrentCampaignStage);
   Storage().Save();
   HowMayStarsPrev = HowManyStarsUnlocked();
 
@@ -75,11 +77,11 @@ void Level_script::StartLevel() {
 
   GiveStartingSupplies();
   RegencyMenu->Fill();
-  GameScript->StartRoutine("GameStartCoroutine", GameScript->GameStartCoroutine());
+  GameScript->StartRoutine(routine::kGameStartCoroutine, GameScript->GameStartCoroutine());
 }
 
 void Level_script::FadeOutThenStart() {
-  StartRoutine("FadeOutThenStartCoroutine", FadeOutThenStartCoroutine());
+  StartRoutine(routine::kFadeOutThenStartCoroutine, FadeOutThenStartCoroutine());
 }
 
 Routine Level_script::FadeOutThenStartCoroutine() {

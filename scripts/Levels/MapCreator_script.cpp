@@ -14,7 +14,10 @@
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/LevelTitle_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
+#include "scripts/StoreKeys.h"
 
 namespace hearthmere {
 namespace {
@@ -32,16 +35,16 @@ Routine FrameEnds(int count) {
 }
 
 void RandomizeMap() {
-  Global_script::SoundMaker->PlaySoundByString("", "Click");
+  Global_script::SoundMaker->PlaySoundByString("", sound::kClick);
   Global_script::MapCreator->RandomMap();
 }
 
 void StartSandboxGame() {
   // During a switch, the board would be replaced under the starting game.
   if (!Global_script::MapCreator->switchCompleted) return;
-  Global_script::SoundMaker->PlaySoundByString("", "Click");
+  Global_script::SoundMaker->PlaySoundByString("", sound::kClick);
   Game_script& game = *Global_script::GameScript;
-  game.StartRoutine("GameStartCoroutine2", game.GameStartCoroutine2());
+  game.StartRoutine(routine::kGameStartCoroutine2, game.GameStartCoroutine2());
 }
 
 const PressIndex kPickerPresses{
@@ -123,7 +126,7 @@ void MapCreator_script::SetLevelInfoScript() {
   }
 }
 
-void MapCreator_script::Create() { StartRoutine("CreateCoroutine", CreateCoroutine()); }
+void MapCreator_script::Create() { StartRoutine(routine::kCreateCoroutine, CreateCoroutine()); }
 
 Routine MapCreator_script::CreateCoroutine() {
   ShowSwitchButtons();
@@ -146,7 +149,7 @@ void MapCreator_script::CreateMapInstant() {
   DeckMessageScript->ShowMapSizeSign();
   DeckMessageScript->SetMapSizeSignFromLoadedLevel();
   // A saved game is loaded onto the stored map, so only the next save may change that.
-  if (Storage().GetInt("SandboxgameExists") == 0) SaveMyself();
+  if (Storage().GetInt(key::GameExists(key::kSandboxSlot)) == 0) SaveMyself();
 }
 
 void MapCreator_script::ReInitMap() {
@@ -156,7 +159,7 @@ void MapCreator_script::ReInitMap() {
 }
 
 void MapCreator_script::GoBackToMapCreate() {
-  GameScript->StopRoutine("GameStartCoroutine2");
+  GameScript->StopRoutine(routine::kGameStartCoroutine2);
   gameStart = false;
   MenuScript->ShowMenu(kPickerMenu);
   ShowSwitchButtons();
@@ -199,13 +202,13 @@ void MapCreator_script::ShowMapTitle() {
 void MapCreator_script::PreviousLevel() {
   if (CurrentLevel == 0 || !switchCompleted) return;
   StopSwitching();
-  StartRoutine("PreviousLevelCoroutine", PreviousLevelCoroutine());
+  StartRoutine(routine::kPreviousLevelCoroutine, PreviousLevelCoroutine());
 }
 
 void MapCreator_script::NextLevel() {
   if (CurrentLevel == AllLevels.Count() - 1 || !switchCompleted) return;
   StopSwitching();
-  StartRoutine("NextLevelCoroutine", NextLevelCoroutine());
+  StartRoutine(routine::kNextLevelCoroutine, NextLevelCoroutine());
 }
 
 void MapCreator_script::RandomMap() {
@@ -221,13 +224,13 @@ void MapCreator_script::RandomMap() {
 
 void MapCreator_script::CallOff() {
   StopSwitching();
-  StopRoutine("CreateCoroutine");
+  StopRoutine(routine::kCreateCoroutine);
   switchCompleted = true;
 }
 
 void MapCreator_script::StopSwitching() {
-  for (const char* name :
-       {"PreviousLevelCoroutine", "NextLevelCoroutine", "SlideInCoroutine", "SlideOutCoroutine"}) {
+  for (const char* name : {routine::kPreviousLevelCoroutine, routine::kNextLevelCoroutine,
+                           routine::kSlideInCoroutine, routine::kSlideOutCoroutine}) {
     StopRoutine(name);
   }
 }
@@ -261,14 +264,14 @@ Routine MapCreator_script::SwitchMap(int step) {
 
 void MapCreator_script::SlideOut(int ThisDirection) {
   Direction = ThisDirection;
-  StartRoutine("SlideOutCoroutine", SlideOutCoroutine());
+  StartRoutine(routine::kSlideOutCoroutine, SlideOutCoroutine());
 }
 
 void MapCreator_script::SlideIn(int ThisDirection) {
   // Rounding can leave the slide out one step short, and the two would then pull against each other.
-  StopRoutine("SlideOutCoroutine");
+  StopRoutine(routine::kSlideOutCoroutine);
   Direction = ThisDirection;
-  StartRoutine("SlideInCoroutine", SlideInCoroutine());
+  StartRoutine(routine::kSlideInCoroutine, SlideInCoroutine());
 }
 
 Routine MapCreator_script::SlideOutCoroutine() { co_await SlideTo(SidePoint()); }

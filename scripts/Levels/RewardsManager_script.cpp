@@ -4,6 +4,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
@@ -72,7 +73,7 @@ void RewardsManager_script::UnlockReward(int RewardInt) {
     NumberOfAchievementsList.pop_back();
   } else {
     if (ScrollsManager->InfoScroll->shown) ScrollsManager->InfoScroll->Hide();
-    ScrollsManager->QueueTutorialMessage("Reward", kPlainScroll);
+    ScrollsManager->QueueTutorialMessage(scroll::kReward, kPlainScroll);
     MenuScript->UpdateGiftButton();
   }
   AchievementManager->SaveAchievements();

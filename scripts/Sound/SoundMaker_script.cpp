@@ -2,6 +2,7 @@
 
 #include "scripts/Game_script.h"
 #include "scripts/NameTable.h"
+#include "scripts/Sound/Sounds.h"
 
 namespace hearthmere {
 
@@ -9,13 +10,17 @@ REGISTER_COMPONENT(SoundMaker_script);
 
 namespace {
 
-constexpr NamePair kClicks[] = {
-    {"Click", "flip_1"}, {"OpenMenu", "flip_1"}, {"Cancel", "vintage_1"}, {"CloseMenu", "vintage_1"}};
+/// What the folder "" takes, and the sound of kClicks that each plays.
+constexpr NamePair kAliases[] = {{sound::kClick, sound::kFlip},
+                                 {sound::kOpenMenu, sound::kFlip},
+                                 {sound::kCancel, sound::kVintage},
+                                 {sound::kCloseMenu, sound::kVintage}};
 
-/// The chime of the fade to black, and the long tunes that it cuts off.
-constexpr char kCurtainChime[] = "C-07";
-constexpr std::pair<const char*, const char*> kLongTunes[] = {
-    {"ChimesA", "L-05"}, {"ChimesA", "L-03"}, {"ChimesA", "L-04"}, {"Music", "jazz long"}};
+/// The long tunes that the chime of the fade to black cuts off.
+constexpr std::pair<const char*, const char*> kLongTunes[] = {{sound::kChimes, sound::kFarewell},
+                                                              {sound::kChimes, sound::kMapFinished},
+                                                              {sound::kChimes, sound::kMapFinishedAgain},
+                                                              {sound::kMusic, sound::kCredits}};
 
 bool SoundOn() { return Global_script::GameScript->SoundBoolInt != 0; }
 
@@ -25,29 +30,40 @@ void SoundMaker_script::Start() {
   for (const Object* child : Self().Children()) SoundsList.push_back(child->Get<SoundSource>());
 }
 
-Ref<SoundSource> SoundMaker_script::Source(const std::string& folder, const std::string& sound) const {
-  return Self().Child(folder).Child(sound).Get<SoundSource>();
+// A name that the scene does not hold is a fault whether sound is on or off, so it is looked up first.
+Ref<SoundSource> SoundMaker_script::Source(const std::string& folder, const std::string& clip) const {
+  const Ref<Object> holder = Self().FindChild(folder);
+  const Ref<Object> object = holder ? holder->FindChild(clip) : nullptr;
+  const Ref<SoundSource> source = object ? object->Get<SoundSource>() : nullptr;
+  if (!source) throw std::runtime_error(fmt::format("there is no sound \"{}\" in \"{}\"", clip, folder));
+  return source;
 }
 
-void SoundMaker_script::PlaySoundByString(const std::string& folder, const std::string& sound) {
-  if (!SoundOn() || sound.empty()) return;
-  if (sound == kCurtainChime) {
+void SoundMaker_script::PlaySoundByString(const std::string& folder, const std::string& clip) {
+  if (clip.empty()) return;
+  if (folder.empty()) {
+    const std::string_view aliased = LookUp(kAliases, clip, "");
+    if (aliased.empty()) throw std::runtime_error(fmt::format("there is no sound \"{}\" in \"\"", clip));
+    return PlaySoundByString(sound::kClicks, std::string(aliased));
+  }
+  const Ref<SoundSource> source = Source(folder, clip);
+  if (!SoundOn()) return;
+  if (clip == sound::kCurtain) {
     for (const auto& [tuneFolder, tune] : kLongTunes) StopSoundByString(tuneFolder, tune);
   }
-  if (folder.empty()) return PlaySoundByString("ClicksStuff", std::string(LookUp(kClicks, sound)));
-  Source(folder, sound)->Play();
+  source->Play();
 }
 
 Ref<SoundSource> SoundMaker_script::PlaySoundByStringReturnSource(const std::string& folder,
-                                                                  const std::string& sound) {
+                                                                  const std::string& clip) {
+  const Ref<SoundSource> source = Source(folder, clip);
   if (!SoundOn()) return nullptr;
-  const Ref<SoundSource> source = Source(folder, sound);
   source->Play();
   return source;
 }
 
-void SoundMaker_script::StopSoundByString(const std::string& folder, const std::string& sound) {
-  Source(folder, sound)->Stop();
+void SoundMaker_script::StopSoundByString(const std::string& folder, const std::string& clip) {
+  Source(folder, clip)->Stop();
 }
 
 void SoundMaker_script::PlaySound(int index) {

@@ -9,7 +9,8 @@ class SoundMaker_script : public Global_script {
  public:
   void Start() override;
 
-  /// The folder "" takes the interface's "Click", "OpenMenu", "Cancel" and "CloseMenu".
+  /// The folder "" takes the four aliases of the interface's clicks, sound::kClick and those after it. A
+  /// folder or sound that the scene does not hold throws, with sound on or off.
   void PlaySoundByString(const std::string& folder, const std::string& sound);
   /// Gives the source to wait for, or none when sound is off.
   Ref<SoundSource> PlaySoundByStringReturnSource(const std::string& folder, const std::string& sound);

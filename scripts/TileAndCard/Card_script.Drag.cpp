@@ -16,6 +16,7 @@
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
@@ -136,7 +137,7 @@ void Card_script::OnSecondTap() {
   GameMarkerScript->InstantOn(true);
   if (!markedGreen) {
     ReturnToHolder();
-    SoundMaker->PlaySoundByString("ClicksStuff", "archive_1");
+    SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollAway);
     return;
   }
   if (!GameScript->turnDone) return;
@@ -150,7 +151,7 @@ void Card_script::OnTapInSlot() {
     DisableQuestionmark();
   } else if (!MyFaithPriceTag || !BibleMenu->open) {
     EnableQuestionmark();
-    SoundMaker->PlaySoundByString("ClicksStuff", "crunchy_click_2");
+    SoundMaker->PlaySoundByString(sound::kClicks, sound::kCrunchyClick);
   } else if (!MyFaithPriceTag->red) {
     BibleMenu->DrawCard(CardHolderInt);
   }

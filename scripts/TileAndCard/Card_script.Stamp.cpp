@@ -11,10 +11,13 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -46,7 +49,7 @@ void PayOut(Tile_script& tile) {
     tile.SetExtraSprite(nullptr, true, 0.8f);
   } else if (bonus == ground::kWell) {
     Hub::InventoryAndStatistics->RaiseStorage(good::kWater);
-    tile.StartRoutine("SpawnWorkerNextFrame", tile.SpawnWorkerNextFrame());
+    tile.StartRoutine(routine::kSpawnWorkerNextFrame, tile.SpawnWorkerNextFrame());
   } else if (bonus == ground::kAppleOrchard) {
     Hub::InventoryAndStatistics->RaiseStorage(good::kApple);
   } else if (bonus == ground::kPond) {
@@ -77,7 +80,7 @@ void RedrawFirstRoadCard() {
 
 void Card_script::StampToTile(int tileInt) {
   Tile_script& tile = *Tiles[tileInt];
-  SoundMaker->PlaySoundByString("", "Click");
+  SoundMaker->PlaySoundByString("", sound::kClick);
   MessageToPlayerSystem->DeleteMessage();
   IconReleaser->NextTurnInit();
   Unsnap();
@@ -131,7 +134,7 @@ void Card_script::CloseRoadNetwork() {
   Announce(
       "Road network closed.\nAll road cards removed._Straßennetz geschlossen.\nAlle Straßenkarten entfernt.",
       4);
-  ScrollsManager->QueueTutorialMessage("Road Network", kDismissibleScroll);
+  ScrollsManager->QueueTutorialMessage(scroll::kRoadNetwork, kDismissibleScroll);
   MenuScript->ChangeInGameMenuButtonToAutoComplete();
   RedrawFirstRoadCard();
 }

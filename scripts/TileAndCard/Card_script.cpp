@@ -10,6 +10,7 @@
 #include "scripts/Landscape/Tree_script.h"
 #include "scripts/NameTable.h"
 #include "scripts/Sound/SoundMaker_script.h"
+#include "scripts/Sound/Sounds.h"
 
 namespace hearthmere {
 
@@ -91,7 +92,7 @@ void Card_script::DisableQuestionmark() {
 }
 
 void Card_script::ShowCardInfo() {
-  SoundMaker->PlaySoundByString("ClicksStuff", "papierrolle_3");
+  SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollPage);
   ScrollsManager->QueueTutorialMessage(GroundString, kPlainScroll);
   InfoScroll_script& scroll = *ScrollsManager->InfoScroll;
   const bool heldBack = isShopCardToBuy && MyPriceTag && !MyPriceTag->fits;

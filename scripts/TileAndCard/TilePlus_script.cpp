@@ -7,6 +7,7 @@
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Landscape/Tree_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -72,12 +73,14 @@ void TilePlus_script::ShowTexture(std::string_view name) {
 }
 
 void TilePlus_script::BeGrazed() {
-  StopRoutine("RegrowMeadowInSeconds");
+  StopRoutine(routine::kRegrowMeadowInSeconds);
   ShowTexture("Grazed Meadow");
   RegrowthInt = 0;
 }
 
-void TilePlus_script::RegrowMeadow() { StartRoutine("RegrowMeadowInSeconds", RegrowMeadowInSeconds()); }
+void TilePlus_script::RegrowMeadow() {
+  StartRoutine(routine::kRegrowMeadowInSeconds, RegrowMeadowInSeconds());
+}
 
 Routine TilePlus_script::RegrowMeadowInSeconds() {
   if (!GameScript->autocompleting) co_await Seconds(kRegrowthSeconds);
@@ -112,7 +115,7 @@ void TilePlus_script::GrowOne() {
   if (FindGroundTextureInt(PhaseString) < 0) return Harvest();
 
   // If the last harvest's icons never rose, their cue must not bare the new crop later.
-  StopRoutine("WaitForQueue");
+  StopRoutine(routine::kWaitForQueue);
   doubleHarvest = false;
   MyTileScript->SetGround(PhaseString);
   NoteGrown();
@@ -135,7 +138,7 @@ void TilePlus_script::Harvest() {
   DungedBoolInt = SuperDungedBoolInt = 0;
   PhaseString = kPloughed;
   NoteGrown();
-  StartRoutine("WaitForQueue", WaitForQueue());
+  StartRoutine(routine::kWaitForQueue, WaitForQueue());
 }
 
 Routine TilePlus_script::WaitForQueue() {

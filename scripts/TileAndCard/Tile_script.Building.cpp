@@ -7,6 +7,7 @@
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Landscape/Tree_script.h"
 #include "scripts/NameTable.h"
+#include "scripts/Routines.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
 #include "scripts/_NPC/Professions.h"
 #include "scripts/_NPC/Yard_script.h"
@@ -50,9 +51,9 @@ void Tile_script::SetBuilding(std::string setString) {
 
 void Tile_script::SendForWorker() {
   if (LoadPrefix.empty()) {
-    StartRoutine("SpawnWorkerAfterSeconds", SpawnWorkerAfterSeconds());
+    StartRoutine(routine::kSpawnWorkerAfterSeconds, SpawnWorkerAfterSeconds());
   } else {
-    StartRoutine("SpawnWorkerNextFrame", SpawnWorkerNextFrame());
+    StartRoutine(routine::kSpawnWorkerNextFrame, SpawnWorkerNextFrame());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "scripts/Game_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/NPC_CardinalWorker_script.h"
 #include "scripts/_NPC/NPC_GroundLevel_script.h"
@@ -45,7 +46,7 @@ void NPC_Animator_script::Update() {
 
 void NPC_Animator_script::StepFrame() {
   if (++FrameListIndex < FrameList.Count()) return SetFrame(FrameList[FrameListIndex]);
-  StartRoutine("SendAnimationFinishedSignalCoroutine", Pulse(&animationFinished));
+  StartRoutine(routine::kSendAnimationFinishedSignalCoroutine, Pulse(&animationFinished));
   if (animationRepeat) {
     FrameListIndex = -1;
   } else {
@@ -115,9 +116,9 @@ void NPC_Animator_script::TakeRestPose() {
   }
 }
 
-void NPC_Animator_script::FadeIn() { StartRoutine("FadeInCoroutine", FadeInCoroutine()); }
+void NPC_Animator_script::FadeIn() { StartRoutine(routine::kFadeInCoroutine, FadeInCoroutine()); }
 
-void NPC_Animator_script::FadeOut() { StartRoutine("FadeOutCoroutine", FadeOutCoroutine()); }
+void NPC_Animator_script::FadeOut() { StartRoutine(routine::kFadeOutCoroutine, FadeOutCoroutine()); }
 
 Routine NPC_Animator_script::FadeInCoroutine() {
   for (float alpha = 0; alpha < kNearlyOpaque;) {

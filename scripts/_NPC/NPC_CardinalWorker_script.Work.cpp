@@ -3,6 +3,7 @@
 #include "scripts/Board/Board_script.h"
 #include "scripts/Landscape/Fish_script.h"
 #include "scripts/Landscape/Tree_script.h"
+#include "scripts/Routines.h"
 #include "scripts/_NPC/NPC_Animator_script.h"
 #include "scripts/_NPC/NPC_GroundLevel_script.h"
 #include "scripts/_NPC/Tasks.h"
@@ -18,7 +19,9 @@ constexpr int kNibbles = 3;
 
 }  // namespace
 
-void NPC_CardinalWorker_script::ShakeTree() { StartRoutine("ShakeTreeCoroutine", ShakeTreeCoroutine()); }
+void NPC_CardinalWorker_script::ShakeTree() {
+  StartRoutine(routine::kShakeTreeCoroutine, ShakeTreeCoroutine());
+}
 
 Routine NPC_CardinalWorker_script::ShakeTreeCoroutine() {
   co_await Seconds(1.2f);
@@ -29,7 +32,7 @@ Routine NPC_CardinalWorker_script::ShakeTreeCoroutine() {
   SendWorkDoneSignal();
 }
 
-void NPC_CardinalWorker_script::CutStone() { StartRoutine("CutStoneCoroutine", CutStoneCoroutine()); }
+void NPC_CardinalWorker_script::CutStone() { StartRoutine(routine::kCutStoneCoroutine, CutStoneCoroutine()); }
 
 Routine NPC_CardinalWorker_script::CutStoneCoroutine() {
   bool toTheRight = Random::Between(0, 1) == 1;
@@ -42,7 +45,7 @@ Routine NPC_CardinalWorker_script::CutStoneCoroutine() {
   SendWorkDoneSignal();
 }
 
-void NPC_CardinalWorker_script::Hoe() { StartRoutine("HoeCoroutine", HoeCoroutine()); }
+void NPC_CardinalWorker_script::Hoe() { StartRoutine(routine::kHoeCoroutine, HoeCoroutine()); }
 
 Routine NPC_CardinalWorker_script::HoeCoroutine() {
   co_await Repeat(animation::kHoeing, kHoeStrokes);
@@ -51,7 +54,7 @@ Routine NPC_CardinalWorker_script::HoeCoroutine() {
 }
 
 void NPC_CardinalWorker_script::DoIdleFishing() {
-  StartRoutine("DoIdleFishingCoroutine", DoIdleFishingCoroutine());
+  StartRoutine(routine::kDoIdleFishingCoroutine, DoIdleFishingCoroutine());
 }
 
 Routine NPC_CardinalWorker_script::DoIdleFishingCoroutine() {
@@ -75,7 +78,7 @@ Routine NPC_CardinalWorker_script::DoIdleFishingCoroutine() {
 }
 
 void NPC_CardinalWorker_script::GatherApples() {
-  StartRoutine("GatherApplesCoroutine", GatherApplesCoroutine());
+  StartRoutine(routine::kGatherApplesCoroutine, GatherApplesCoroutine());
 }
 
 Routine NPC_CardinalWorker_script::GatherApplesCoroutine() {
@@ -101,7 +104,9 @@ Routine NPC_CardinalWorker_script::Repeat(std::string name, int times) {
   co_await animator->CountEnds(1);
 }
 
-void NPC_CardinalWorker_script::SendWorkDoneSignal() { StartRoutine("SendWorkDoneSignal", Pulse(&workDone)); }
+void NPC_CardinalWorker_script::SendWorkDoneSignal() {
+  StartRoutine(routine::kSendWorkDoneSignal, Pulse(&workDone));
+}
 
 void NPC_CardinalWorker_script::SetFishingRodAnimation(const std::string& Cardinal, int Frame) {
   const std::string shown = Cardinal + std::to_string(Frame);

@@ -2,6 +2,7 @@
 #include "scripts/_NPC/NPC_GroundLevel_script.h"
 #include "scripts/Economy/Building_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/MillRotator_script.h"
 #include "scripts/_NPC/NPC_Animator_script.h"
@@ -15,7 +16,7 @@ namespace hearthmere {
 
 void NPC_GroundLevel_script::Update() {
   if (working || ToDoList.empty() || GameScript->autocompleting) return;
-  StartRoutine("WorkToDoListCoroutine", WorkToDoListCoroutine());
+  StartRoutine(routine::kWorkToDoListCoroutine, WorkToDoListCoroutine());
 }
 
 Routine NPC_GroundLevel_script::WorkToDoListCoroutine() {
@@ -185,7 +186,7 @@ Routine NPC_GroundLevel_script::Saw() {
 }
 
 Routine NPC_GroundLevel_script::BeIdleAtWell() {
-  StartRoutine("WellWorkerBeIdleCoroutine", WellWorkerBeIdleCoroutine());
+  StartRoutine(routine::kWellWorkerBeIdleCoroutine, WellWorkerBeIdleCoroutine());
   co_return;
 }
 

@@ -2,6 +2,7 @@
 #include "scripts/_NPC/NPC_GroundLevel_script.h"
 
 #include "scripts/Economy/Building_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
 #include "scripts/_NPC/NPC_Animator_script.h"
@@ -68,7 +69,7 @@ void NPC_GroundLevel_script::TakeFirstPlace() {
   StringPositionOnTile = place::kInBuilding;
   if (Is(profession::kWellWorker) && CurrentTile == HomeTile) {
     StringPositionOnTile = place::kAtWell;
-    StartRoutine("WellWorkerBeIdleCoroutine", WellWorkerBeIdleCoroutine());
+    StartRoutine(routine::kWellWorkerBeIdleCoroutine, WellWorkerBeIdleCoroutine());
   }
 }
 

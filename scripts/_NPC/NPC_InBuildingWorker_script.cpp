@@ -4,6 +4,7 @@
 #include "scripts/Economy/Building_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/NPC_GroundLevel_script.h"
 #include "scripts/_NPC/Professions.h"
@@ -87,7 +88,7 @@ void NPC_InBuildingWorker_script::QueueWayBackIn() {
   Worker->Queue({task::kGoToDoor, task::kEnterBuilding, task::kBeIdleInBuilding});
 }
 
-void NPC_InBuildingWorker_script::Saw() { StartRoutine("SawCoroutine", SawCoroutine()); }
+void NPC_InBuildingWorker_script::Saw() { StartRoutine(routine::kSawCoroutine, SawCoroutine()); }
 
 Routine NPC_InBuildingWorker_script::SawCoroutine() {
   for (int trial = 0; trial < 2; ++trial) {
@@ -97,7 +98,7 @@ Routine NPC_InBuildingWorker_script::SawCoroutine() {
   co_await Rattle(5);
   co_await Seconds(1);
   for (int frame = 0; frame < 3; ++frame) co_await EndOfFrame();
-  StartRoutine("SendWorkDoneSignal", Pulse(&workDone));
+  StartRoutine(routine::kSendWorkDoneSignal, Pulse(&workDone));
 }
 
 Routine NPC_InBuildingWorker_script::Rattle(float seconds) {

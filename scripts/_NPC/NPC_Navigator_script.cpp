@@ -3,6 +3,7 @@
 
 #include "scripts/Economy/Building_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/NPC_Animator_script.h"
 #include "scripts/_NPC/NPC_GroundLevel_script.h"
@@ -77,7 +78,7 @@ void NPC_Navigator_script::EndWalk(Vec2 lastPoint) {
 }
 
 void NPC_Navigator_script::SendDestinationReachedSignal() {
-  StartRoutine("SendDestinationReachedSignal", Pulse(&destinationReached));
+  StartRoutine(routine::kSendDestinationReachedSignal, Pulse(&destinationReached));
 }
 
 void NPC_Navigator_script::MoveToNextTile(const std::string& Cardinal) {

@@ -106,13 +106,19 @@ TEST_F(InfoScrollTest, AnEntryBringsItsOwnOverlaysAndNoneOfTheLast) {
   EXPECT_TRUE(Scroll().gameStartScreen);
 
   // The type line of the last scroll was still blinking.
+  Open("Basics");
+  game->Wait(0.8f);
+  EXPECT_EQ(Scroll().ENTitle, "Basics");
+  EXPECT_FALSE(Scroll().CardOutline->enabled || Scroll().BoatSprite->enabled ||
+               Scroll().Forest->ActiveSelf() || Scroll().gameStartScreen);
+}
+
+TEST_F(InfoScrollTest, AKeyThatTheCatalogueLacksIsAScriptErrorThatNamesItAndIsNotRecorded) {
+  Launch();
   for (const char* unknown : {"Dragon", "Credits", "HighscoreList"}) {
-    Open(unknown);
-    game->Wait(0.8f);
-    EXPECT_EQ(Scroll().ENTitle, unknown);
-    EXPECT_EQ(Scroll().TitleText->text + Scroll().TypeText->text + Scroll().InfoText->text, "");
-    EXPECT_FALSE(Scroll().Icon->sprite || Scroll().CardOutline->enabled || Scroll().BoatSprite->enabled ||
-                 Scroll().Forest->ActiveSelf() || Scroll().gameStartScreen);
+    EXPECT_THAT([&] { Open(unknown); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("\"{}\"", unknown))));
+    EXPECT_FALSE(Hub::ScrollsManager->ShownList.Contains(std::string(unknown))) << unknown;
   }
 }
 
