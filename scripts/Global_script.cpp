@@ -39,6 +39,7 @@
 #include "scripts/Levels/LevelTitle_script.h"
 #include "scripts/Levels/MapCreator_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
+#include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
@@ -239,6 +240,16 @@ void Global_script::ReleaseFreeMiniIcon(const std::string& content, Vec2 positio
   face->Set(content, InventoryIcon_script::kNoCount);
   icon.Add<UpAndDissolve1_script>();
   icon.SetTag(kToBeRotated);
+}
+
+void Global_script::StartRoutine(std::string_view name, Routine routine) {
+  Component::StartRoutine(routine::Known(name), std::move(routine));
+}
+
+void Global_script::StopRoutine(std::string_view name) { Component::StopRoutine(routine::Known(name)); }
+
+bool Global_script::IsRunning(std::string_view name) const {
+  return Component::IsRunning(routine::Known(name));
 }
 
 }  // namespace hearthmere

@@ -51,6 +51,11 @@ class Global_script : public Component {
 
   /// Fills the hub. Only the plain component on "ScriptHolder" does; derived classes get no fill.
   void Start() override;
+
+  // As the engine's, but a name that scripts/Routines.h does not declare throws.
+  void StartRoutine(std::string_view name, Routine routine);
+  void StopRoutine(std::string_view name);
+  bool IsRunning(std::string_view name) const;
   /// Puts the state that outlives a scene back to what it is when the program starts.
   static void ResetProgramState();
 
