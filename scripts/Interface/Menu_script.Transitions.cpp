@@ -83,7 +83,7 @@ Routine Menu_script::GoToMainMenuCoroutine() {
 }
 
 void Menu_script::GoToCreateMapMenu() {
-  if (sandboxWarningshown || ScrollsManager->DoNotShowAgainList.Contains("SandboxWarning")) {
+  if (sandboxWarningshown || ScrollsManager->DoNotShowAgainList.Contains(scroll::kSandboxWarning)) {
     StartRoutine(routine::kGoToCreateMapMenuCoroutine, GoToCreateMapMenuCoroutine());
     return;
   }
