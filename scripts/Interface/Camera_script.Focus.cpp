@@ -63,6 +63,7 @@ float Camera_script::GetDesiredZoomFromString() const {
 }
 
 void Camera_script::GlideTo(Vec2 position, float size) {
+  glidingToDefault_ = false;
   DesiredPosition = position;
   DesiredZoom = size;
   focusing = true;
@@ -170,6 +171,8 @@ void Camera_script::StepFocus() {
 }
 
 void Camera_script::Arrive() {
+  framedAt_.reset();
+  if (std::exchange(glidingToDefault_, false)) framedAt_ = {{Self().XY(), Cam->size}};
   focusing = false;
   zoomComplete = true;
   slowFadeOut = false;

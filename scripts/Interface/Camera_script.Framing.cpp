@@ -24,6 +24,8 @@ constexpr float kMostZoomOut = 2.5f;
 constexpr Vec2 kMessageLine{0.25f, 0.6f};
 /// The one line of the message bar that invites the player to start, in the bar's own units.
 constexpr Rect kInvitation{{-1.5f, -0.35f}, {1.5f, 0.35f}};
+/// How near the view must stand to the default framing, as a share of its size, to be that framing.
+constexpr float kFramingSlack = 1e-3f;
 /// Rounding, which is no reason to leave the framed view.
 constexpr float kFitTolerance = 1.0001f;
 /// The finished map may shrink to fit the room above the buttons, but not below this share of the map view.
@@ -94,21 +96,22 @@ Rect Camera_script::RoomLeftBy(const List<Rect>& pieces, bool withRing) const {
 
 Rect Camera_script::PlayRoom() const {
   List<Rect> pieces;
-  const auto shifted = [&](Object& piece, const Object& from, const Object& to) {
+  const auto shifted = [&](Object& piece, Vec2 shift) {
     // A shift in the world, undone by the piece's own turn and scale.
-    const Vec2 local = piece.World().Inverse().Direction(glm::dvec2(to.XY() - from.XY()));
+    const Vec2 local = piece.World().Inverse().Direction(glm::dvec2(shift));
     pieces.push_back(OnScreen(piece, local));
   };
+  // The level's bar comes down to its place, wherever it is now, and pushes the icons below it along.
+  Vec2 barDown{0};
   if (GameScript->InCampaign()) {
     Object& bar = InGameLevelTarget->Self();
-    shifted(bar.Child(0), *LevelTargetHiddenTransform, *LevelTargetDefaultTransform);
+    barDown = LevelTargetDefaultTransform->XY() - bar.XY();
+    shifted(bar.Child(0), barDown);
   }
-  Object& tray = CardHolder->Child("Tray");
-  const Object& holderAt = CardHolderScript->hidden ? *CardHolderHiddenPositionMarkerB : *CardHolder;
-  shifted(tray, holderAt, *CardHolderShownPositionMarkerB);
-  for (int child = 0; child < FreeMenuIcons->ChildCount(); ++child) {
-    pieces.push_back(OnScreen(FreeMenuIcons->Child(child)));
-  }
+  const Rect tray = TrayShownOnScreen();
+  pieces.push_back(tray);
+  for (int child = 0; child < FreeMenuIcons->ChildCount(); ++child)
+    shifted(FreeMenuIcons->Child(child), barDown);
   pieces.push_back(OnScreen(*CastleButtonHolder));
   pieces.push_back(OnScreen(CastleButton->Self()));
   pieces.push_back(OnScreen(TreasuryScript->Self()));
@@ -116,10 +119,13 @@ Rect Camera_script::PlayRoom() const {
   if (!MenuScript->LoadedLevel || GameScript->regencyMenuUnlocked())
     pieces.push_back(OnScreen(RegencyMenu->Self()));
   if (GameScript->churchActive) pieces.push_back(OnScreen(BibleMenu->Self()));
-  // The message bar speaks from its place above the held cards, and is not to lie on the board.
+  // The message bar speaks from its place above the held cards, and is not to lie on the board. In
+  // landscape it keeps to the strip beside them, which the board does not reach anyway.
   const TextMesh& message = *MessageToPlayerSystem->MessageText;
   const Vec2 line = Vec2(message.box.x, 0) / 2.0f + kMessageLine;
-  pieces.push_back((Cam->ToScreen() * message.Self().World()).Around({-line, line}));
+  Rect bar = (Cam->ToScreen() * message.Self().World()).Around({-line, line});
+  if (landscape) bar.max.y = std::min(bar.max.y, tray.max.y);
+  pieces.push_back(bar);
   std::erase_if(pieces, [](const Rect& box) { return box.min.x > box.max.x; });
   return RoomLeftBy(pieces);
 }
@@ -177,13 +183,23 @@ float Camera_script::GetDefaultZoomFloat() const {
   return fit <= preset * kMostZoomOut ? std::max(preset, fit) : preset;
 }
 
-void Camera_script::GlideToDefault(Vec2 position) {
+Vec2 Camera_script::DefaultFraming(Vec2 position) const {
   const float size = GetDefaultZoomFloat();
-  if (BoardFitsThePlayRoom(size)) {
-    GlideTo(BoardGO->XY() - RoomInWorld(PlayRoom(), size).Centre(), size);
-  } else {
-    GlideTo(LimitedFor(position, ViewSize() * size / Cam->size), size);
-  }
+  if (BoardFitsThePlayRoom(size)) return BoardGO->XY() - RoomInWorld(PlayRoom(), size).Centre();
+  return LimitedFor(position, ViewSize() * size / Cam->size);
+}
+
+bool Camera_script::AtDefaultFraming() const {
+  if (TargetZoomString != "default" || GameScript->mapView || followingWorker || dragging) return false;
+  // On its way there, or standing where it arrived: a drag or a zoom since has moved it away.
+  if (focusing) return glidingToDefault_;
+  return framedAt_ && glm::distance(Self().XY(), framedAt_->first) < kFramingSlack * Cam->size &&
+         std::abs(Cam->size - framedAt_->second) < kFramingSlack * Cam->size;
+}
+
+void Camera_script::GlideToDefault(Vec2 position) {
+  GlideTo(DefaultFraming(position), GetDefaultZoomFloat());
+  glidingToDefault_ = true;
   GameScript->mapView = false;
   TargetZoomString = "default";
 }

@@ -55,6 +55,8 @@ constexpr float kRealmButtonDepth = -95;
 constexpr float kNoticeDepth = -91;
 constexpr float kDebugTextDepth = -99.7f;
 constexpr float kRealmButtonSpacing = 0.8f;
+/// What the message bar keeps free around it in its strip beside the held cards, in pixels.
+constexpr float kMessageStripGap = 6;
 
 // The children whose scale is the height of their piece.
 constexpr int kDeckMessagePlate = 5;
@@ -171,14 +173,40 @@ void Camera_script::PositionBottomEdge() {
   CardHolder->SetPosition(BottomMiddle() + (CardHolderScript->hidden ? -rise : rise), depth::kCardHolder);
 
   const Vec2 aboveCards = BottomMiddle() + rise + Up(CardHolder->Child(0).Child(0).Scale().x / 2);
-  const Object& belowMenus =
-      Require(landscape ? "RegencyMenuBottomMarkerLandscape" : "RegencyMenuBottomMarkerPortrait");
-  PlaceAt(MessageToPlayerSystem->Self(), Between(aboveCards, belowMenus.XY()), depth::kMessage);
+  if (landscape) {
+    PlaceMessageBesideTheCards();
+  } else {
+    const Object& belowMenus = Require("RegencyMenuBottomMarkerPortrait");
+    PlaceAt(MessageToPlayerSystem->Self(), Between(aboveCards, belowMenus.XY()), depth::kMessage);
+  }
 
   Deselector->SetXY(BottomMiddle() + Up(Deselector->Scale().y / 2));
   PlaceAt(*BottomButtons, BottomMiddle(), depth::kBottomButtons);
   const float counter = fpsCounter->Scale().x;
   fpsCounter->SetXY(BottomRightOfScreen->XY() - Right(counter) + Up(counter));
+}
+
+void Camera_script::PlaceMessageBesideTheCards() {
+  // A landscape screen has a strip free beside the held cards, where the bar speaks without taking a
+  // line of the board's height.
+  const Rect tray = TrayShownOnScreen();
+  const float width = static_cast<float>(Screen::Width());
+  const Rect strip{{tray.max.x, 0}, {width, std::max(tray.max.y, 0.0f)}};
+  Object& bar = MessageToPlayerSystem->Self();
+  PlaceAt(bar, Cam->ScreenToWorld(strip.Centre()), depth::kMessage);
+  const float pixels = static_cast<float>(glm::length((Cam->ToScreen() * bar.World()).xAxis));
+  const Vec2 room =
+      (strip.Size() - 2 * kMessageStripGap) / pixels - MessageToPlayerSystem_script::kPlateMargin;
+  MessageToPlayerSystem->FitInto(glm::max(room, Vec2(0.1f)));
+}
+
+Rect Camera_script::TrayShownOnScreen() const {
+  Object& tray = CardHolder->Child("Tray");
+  const Object& holderAt = CardHolderScript->hidden ? *CardHolderHiddenPositionMarkerB : *CardHolder;
+  // A shift in the world, undone by the tray's own turn and scale.
+  const Vec2 local =
+      tray.World().Inverse().Direction(glm::dvec2(CardHolderShownPositionMarkerB->XY() - holderAt.XY()));
+  return OnScreen(tray, local);
 }
 
 void Camera_script::PositionRealmButtons() {

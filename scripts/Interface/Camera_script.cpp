@@ -86,6 +86,8 @@ void Camera_script::MyResolutionChangeCode() {
   const std::optional<int> shown = PresetOf(Cam->size), sought = PresetOf(DesiredZoom);
   const bool atMenuView = shown == kMenuPreset && glm::distance(Self().XY(), MenuView()) < 1e-3f;
   const float size = Cam->size, defaultBefore = GetDefaultZoomFloat();
+  // A view that the player left at the default framing takes the new screen's, as a fresh start would.
+  const bool framed = GameScript->gameInProgress && AtDefaultFraming();
   barLowered_ = BarLowered();
   // The layout and the zoom presets take the new screen as a fresh start would.
   ResHigh = std::max(Screen::Width(), Screen::Height());
@@ -116,7 +118,18 @@ void Camera_script::MyResolutionChangeCode() {
   InventoryMenuScript->PlaceAgain();
   LevelStarInfoScreen->Place();
   if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();
+  // Framed once the interface stands where it will, since the framing measures it.
+  if (framed) TakeTheDefaultFraming();
   if (SnappedCard) SnappedCard->SnapToTile(SnappedCard->SnappedToInt);
+}
+
+void Camera_script::TakeTheDefaultFraming() {
+  // A glide on its way there goes on to the new framing.
+  if (focusing) return GlideToDefault(Self().XY());
+  JumpTo(DefaultFraming(Self().XY()), GetDefaultZoomFloat());
+  DesiredPosition = Self().XY();
+  DesiredZoom = Cam->size;
+  framedAt_ = {{Self().XY(), Cam->size}};
 }
 
 float Camera_script::BarLowered() const {

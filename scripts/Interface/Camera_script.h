@@ -222,6 +222,13 @@ class Camera_script : public Global_script {
   float SizeForShortSide(float half) const;
   void GlideTo(Vec2 position, float size);
   void GlideToDefault(Vec2 position);
+  /// Where the default view looks: the board in the middle of the free room where it fits there, else
+  /// the nearest place to that position within the bounds.
+  Vec2 DefaultFraming(Vec2 position) const;
+  /// Whether the view stands at the default framing, neither zoomed nor dragged away from it.
+  bool AtDefaultFraming() const;
+  /// Jumps to the default framing of the present screen, or glides on to it.
+  void TakeTheDefaultFraming();
   void GlideToMapView(float size);
   void JumpTo(Vec2 position, float size);
   /// Where the main menu's view looks.
@@ -279,6 +286,10 @@ class Camera_script : public Global_script {
   void PositionRealmButtons();
   void PositionOverlays();
   void ShrinkForSlenderScreens();
+  /// In landscape the message bar speaks from the strip beside the held cards, wrapped to fit it.
+  void PlaceMessageBesideTheCards();
+  /// The box on the screen of the card holder's tray as it stands when shown.
+  Rect TrayShownOnScreen() const;
   /// Only the first layout sets the depth; later ones leave a piece shown or hidden as it is.
   void PlaceAt(Object& piece, Vec2 position, float firstDepth) const;
 
@@ -291,6 +302,10 @@ class Camera_script : public Global_script {
   float sinceViewTap_ = 0;
   bool viewDoubleTapped_ = false;
   PressIndex viewPresses_{{"ScreenshotTakenFullScreenButton", [this] { TapView(); }}};
+  /// The present glide was asked for by GlideToDefault.
+  bool glidingToDefault_ = false;
+  /// Where the last glide to the default view arrived, and at what size.
+  std::optional<std::pair<Vec2, float>> framedAt_;
 };
 
 }  // namespace hearthmere

@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kTextChild = 0;
 constexpr int kPlateChild = 1;
-/// How much wider and higher than its text the plate is.
-constexpr Vec2 kPlateMargin{0.5f, 0.28f};
 
 }  // namespace
 
@@ -28,6 +26,13 @@ void MessageToPlayerSystem_script::MakeMessage(const std::string& Text) {
   messageOn = true;
   Shift(Vec2(0));
   if (Blocks(ShiftedBox(Vec2(0)))) Dodge();
+}
+
+void MessageToPlayerSystem_script::FitInto(Vec2 box) {
+  // The camera lays the interface out before the bar's own start.
+  TextMesh& text = Self().Child(kTextChild).Text();
+  text.box = box;
+  if (messageOn) Background->size = text.Size() + kPlateMargin;
 }
 
 void MessageToPlayerSystem_script::DeleteMessage() {

@@ -23,6 +23,11 @@ class MessageToPlayerSystem_script : public Global_script {
   /// Shows the text after the wait, up to the next press of the pointer.
   void ShowMessageAfterSeconds(const std::string& Text, float SecondsToWait);
 
+  /// Lets the text wrap and shrink within that box, in the bar's units, and fits the plate to it anew.
+  void FitInto(Vec2 box);
+  /// How much wider and higher than its text the plate is.
+  static constexpr Vec2 kPlateMargin{0.5f, 0.28f};
+
   Ref<TextMesh> MessageText;
   Ref<SpriteView> Background;
   bool messageOn = false;

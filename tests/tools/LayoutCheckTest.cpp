@@ -40,7 +40,8 @@ TEST_F(LayoutCheckTest, FindsAButtonOverACardAndAPlateOverATile) {
 }
 
 TEST_F(LayoutCheckTest, ALevelFromItsStartToItsScreenshotCoversNothingOnAnyScreen) {
-  for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2400}, {1536, 2048}}) {
+  for (const auto& [width, height] :
+       {std::pair{540, 960}, {720, 1280}, {768, 1024}, {1080, 2400}, {1536, 2048}}) {
     for (const bool landscape : {false, true}) {
       SCOPED_TRACE(fmt::format("{}x{}, landscape {}", width, height, landscape));
       const Profile profile{.landscape = landscape, .language = "DE", .width = width, .height = height};
@@ -59,6 +60,12 @@ TEST_F(LayoutCheckTest, ALevelFromItsStartToItsScreenshotCoversNothingOnAnyScree
           "Not enough wood to buy this card._Nicht genug Holz, um diese Karte zu kaufen.", 3);
       game->Frames(2);
       ExpectClear("a warning");
+      Hub::MessageToPlayerSystem->ShowMessageForSeconds(
+          "Warning! You consume more wood than you earn!_Achtung! Du verbrauchst mehr Holz, als du "
+          "einnimmst!",
+          3);
+      game->Frames(2);
+      ExpectClear("a long warning");
       game->Tap("TreasuryButton");
       game->Wait(1);
       // The chest's first visit explains it on a scroll, which the player closes.

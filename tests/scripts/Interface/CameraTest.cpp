@@ -45,13 +45,30 @@ class CameraTest : public GameTest {
     return names;
   }
 
-  /// Where each button that a tap reaches lies on the screen, in pixels, and what else is shown.
+  /// The box on the screen, in pixels, around the board's playable tiles.
+  static Rect BoardOnScreen() {
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<Tile_script>& tile : Hub::Tiles) {
+      if (!tile || tile->Content == state::kEndOfMap) continue;
+      const Rect seen = (View().Cam->ToScreen() * tile->Self().World()).Around({Vec2(-0.5f), Vec2(0.5f)});
+      box = {glm::min(box.min, seen.min), glm::max(box.max, seen.max)};
+    }
+    return box;
+  }
+  static Rect ScreenBox(const Object& object) {
+    return (View().Cam->ToScreen() * object.World()).Around(object.Box().Extent());
+  }
+
+  /// Where each button that a tap reaches lies on the screen, in pixels, what else is shown, and in a
+  /// game where its board is.
   struct Layout {
     std::map<std::string, Rect> buttons;
     List<std::string> shown;
+    std::optional<Rect> board;
   };
   Layout LayoutNow() const {
     Layout layout{.shown = InterfaceInView()};
+    if (Hub::GameScript->gameInProgress) layout.board = BoardOnScreen();
     for (const std::string& name : game->Buttons()) {
       int count = 0;
       for (Object* object : Engine::Current().scene.FindAllWithName(name)) {
@@ -64,6 +81,11 @@ class CameraTest : public GameTest {
   }
   static void ExpectSameLayout(const Layout& seen, const Layout& fresh, std::string_view where) {
     EXPECT_EQ(seen.shown, fresh.shown) << where;
+    ASSERT_EQ(seen.board.has_value(), fresh.board.has_value()) << where;
+    if (seen.board) {
+      EXPECT_LT(glm::distance(seen.board->min, fresh.board->min), 1.5f) << where << " the board";
+      EXPECT_LT(glm::distance(seen.board->max, fresh.board->max), 1.5f) << where << " the board";
+    }
     ASSERT_EQ(seen.buttons.size(), fresh.buttons.size()) << where;
     for (auto a = seen.buttons.begin(), b = fresh.buttons.begin(); a != seen.buttons.end(); ++a, ++b) {
       EXPECT_EQ(a->first, b->first) << where;
@@ -179,6 +201,53 @@ TEST_F(CameraTest, AWindowDraggedToAnyShapeIsLaidOutAsAFreshStartAtThatSizeIs) {
                      fmt::format("level at {}x{}", width, height));
     EXPECT_EQ(GameInProgress(), before);
     EXPECT_EQ(Storage().GetInt("ScreenOrientationLandscape"), width > height ? 1 : 0);
+  }
+}
+
+TEST_F(CameraTest, AResizeKeepsAViewThatThePlayerDraggedAwayFromTheDefault) {
+  Launch();
+  EnterLevel(1);
+  game->Wait(1);
+  game->Reshape(960, 540);
+  game->Frames(2);
+  const Rect framed = BoardOnScreen();
+  Swipe({12, 0}, 3);
+  game->Wait(1);
+  const Rect dragged = BoardOnScreen();
+  ASSERT_GT(glm::distance(dragged.min, framed.min), 20);
+  game->Reshape(1280, 720);
+  game->Frames(2);
+  // Not framed anew: the board keeps its place in the view's share, which a fresh start would not give.
+  const Rect after = BoardOnScreen();
+  const float scale = 720.0f / 540;
+  EXPECT_GT(glm::distance(after.min, framed.min * scale), 20);
+}
+
+TEST_F(CameraTest, InLandscapeTheBoardTakesTheWholeHeightBetweenTheBarAndTheHeldCards) {
+  // The shapes of the screen, as their portrait sides, and the tile each gives level 1.
+  for (const auto& [width, height] :
+       {std::pair{540, 960}, {720, 1280}, {768, 1024}, {1080, 2400}, {1536, 2048}}) {
+    for (const bool landscape : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}x{}, landscape {}", width, height, landscape));
+      Launch({.landscape = landscape, .width = width, .height = height});
+      EnterLevel(1);
+      game->Wait(2);
+      const Rect board = BoardOnScreen();
+      const float tile =
+          (board.max.x - board.min.x) / (landscape ? Hub::BoardSizeY - 2 : Hub::BoardSizeX - 2);
+      std::cout << fmt::format("level 1 at {}x{}: tiles of {:.0f} px\n", landscape ? height : width,
+                               landscape ? width : height, tile);
+      EXPECT_THAT(game->Covered(), testing::IsEmpty());
+      if (!landscape) continue;
+      const Object& bar = Hub::InGameLevelTarget->Self().Child(0);
+      const float below = (View().Cam->ToScreen() * bar.World()).Around(bar.Sprite().Extent()).min.y;
+      const float goods = ScreenBox(Require("GoodsConstruction")).min.y;
+      const float above = ScreenBox(View().CardHolder->Child("Tray")).max.y;
+      // It reaches at least from the held cards up to the goods buttons, beside which it may reach the
+      // bar. Its margin is a tenth of a tile on either side.
+      EXPECT_LT(goods, below);
+      EXPECT_GT(board.Size().y, 0.95f * (goods - above)) << "tiles of " << tile << " px";
+    }
   }
 }
 
