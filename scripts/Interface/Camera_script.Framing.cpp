@@ -26,6 +26,8 @@ constexpr Vec2 kMessageLine{0.25f, 0.6f};
 constexpr Rect kInvitation{{-1.5f, -0.35f}, {1.5f, 0.35f}};
 /// How near the view must stand to the default framing, as a share of its size, to be that framing.
 constexpr float kFramingSlack = 1e-3f;
+/// What a level's introduction keeps free around its map, as a share of the screen's short side.
+constexpr float kIntroductionMargin = 0.03f;
 /// Rounding, which is no reason to leave the framed view.
 constexpr float kFitTolerance = 1.0001f;
 /// The finished map may shrink to fit the room above the buttons, but not below this share of the map view.
@@ -110,6 +112,8 @@ Rect Camera_script::PlayRoom() const {
   }
   const Rect tray = TrayShownOnScreen();
   pieces.push_back(tray);
+  // A marked tile puts the held cards away and shows the button that unmarks it in their place.
+  pieces.push_back(OnScreen(*Deselector));
   for (int child = 0; child < FreeMenuIcons->ChildCount(); ++child)
     shifted(FreeMenuIcons->Child(child), barDown);
   pieces.push_back(OnScreen(*CastleButtonHolder));
@@ -154,21 +158,30 @@ Rect Camera_script::RoomInWorld(const Rect& room, float size) const {
 
 Vec2 Camera_script::FramedIn(const Rect& window, Vec2 position) const {
   const Vec2 reach = Vec2(BoardSizeX + 1, BoardSizeY + 1) / 2.0f;
+  // The playable tiles with their margin, which stay inside the room however far the board is dragged.
+  const Vec2 playable = Vec2(BoardSizeX - 2, BoardSizeY - 2) / 2.0f + kBoardMargin;
   const Vec2 centre = BoardGO->XY();
   for (const int axis : {0, 1}) {
     const float low = window.min[axis], high = window.max[axis];
-    // The board fits across: it stands in the middle of the room. Otherwise the room keeps on it.
-    position[axis] =
-        high - low >= 2 * reach[axis]
-            ? DefaultPosition[axis] - (low + high) / 2
-            : std::clamp(position[axis], centre[axis] - reach[axis] - low, centre[axis] + reach[axis] - high);
+    const float least = centre[axis] - high + playable[axis], most = centre[axis] - low - playable[axis];
+    // The board fits across with its ring: it stands in the middle of the room. Otherwise the room keeps
+    // on it, and its playable tiles within the room.
+    if (high - low >= 2 * reach[axis] || least > most) {
+      position[axis] = DefaultPosition[axis] - (low + high) / 2;
+    } else {
+      const float onBoard =
+          std::clamp(position[axis], centre[axis] - reach[axis] - low, centre[axis] + reach[axis] - high);
+      position[axis] = std::clamp(onBoard, least, most);
+    }
   }
   return position;
 }
 
 bool Camera_script::FramesThePlayRoom() const {
+  // In play the held cards put away for a marked tile come back, and the button that unmarks it stands in
+  // their room meanwhile.
   return TargetZoomString == "default" && !GameScript->mapView && CardHolderScript &&
-         !CardHolderScript->hidden && BoardFitsThePlayRoom(Cam->size);
+         (!CardHolderScript->hidden || MenuScript->OpenMenuString.empty()) && BoardFitsThePlayRoom(Cam->size);
 }
 
 bool Camera_script::BoardFitsThePlayRoom(float size) const {
@@ -250,7 +263,10 @@ void Camera_script::FrameIntroduction() {
   const float screen = static_cast<float>(Screen::Width()) * Screen::Height();
   std::erase_if(pieces, [&](const Rect& box) { return box.min.x > box.max.x || Area(box) >= screen / 2; });
   const Rect room = RoomLeftBy(pieces, true);
-  const float size = std::max(Cam->size, SizeToFitIn(room, true));
+  // As large as the room allows, with a margin to the pieces around it and to the screen's edges.
+  const float margin = kIntroductionMargin * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+  const Rect inside{room.min + margin, room.max - margin};
+  const float size = SizeToFitIn(inside.Size().x > 0 && inside.Size().y > 0 ? inside : room, true);
   GlideTo(BoardGO->XY() - RoomInWorld(room, size).Centre(), size);
   ScreenWidthOnZoomStart = Screen::Width();
 }

@@ -201,12 +201,11 @@ void Camera_script::PlaceMessageBesideTheCards() {
 }
 
 Rect Camera_script::TrayShownOnScreen() const {
+  // From wherever the holder is, also halfway through its slide; a shift in the world, undone by the
+  // tray's own turn and scale.
   Object& tray = CardHolder->Child("Tray");
-  const Object& holderAt = CardHolderScript->hidden ? *CardHolderHiddenPositionMarkerB : *CardHolder;
-  // A shift in the world, undone by the tray's own turn and scale.
-  const Vec2 local =
-      tray.World().Inverse().Direction(glm::dvec2(CardHolderShownPositionMarkerB->XY() - holderAt.XY()));
-  return OnScreen(tray, local);
+  const Vec2 rise = CardHolderShownPositionMarkerB->XY() - CardHolder->XY();
+  return OnScreen(tray, tray.World().Inverse().Direction(glm::dvec2(rise)));
 }
 
 void Camera_script::PositionRealmButtons() {

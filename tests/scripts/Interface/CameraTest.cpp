@@ -214,13 +214,13 @@ TEST_F(CameraTest, AResizeKeepsAViewThatThePlayerDraggedAwayFromTheDefault) {
   Swipe({12, 0}, 3);
   game->Wait(1);
   const Rect dragged = BoardOnScreen();
-  ASSERT_GT(glm::distance(dragged.min, framed.min), 20);
+  ASSERT_GT(glm::distance(dragged.min, framed.min), 8);
   game->Reshape(1280, 720);
   game->Frames(2);
   // Not framed anew: the board keeps its place in the view's share, which a fresh start would not give.
   const Rect after = BoardOnScreen();
   const float scale = 720.0f / 540;
-  EXPECT_GT(glm::distance(after.min, framed.min * scale), 20);
+  EXPECT_GT(glm::distance(after.min, framed.min * scale), 8);
 }
 
 TEST_F(CameraTest, InLandscapeTheBoardTakesTheWholeHeightBetweenTheBarAndTheHeldCards) {
