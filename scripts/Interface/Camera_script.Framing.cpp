@@ -179,9 +179,10 @@ Vec2 Camera_script::FramedIn(const Rect& window, Vec2 position) const {
 
 bool Camera_script::FramesThePlayRoom() const {
   // In play the held cards put away for a marked tile come back, and the button that unmarks it stands in
-  // their room meanwhile.
+  // their room meanwhile. A card on the board is looked at freely, so that the buttons around it are reached.
+  const bool inPlay = MenuScript->OpenMenuString.empty() && !SnappedCard;
   return TargetZoomString == "default" && !GameScript->mapView && CardHolderScript &&
-         (!CardHolderScript->hidden || MenuScript->OpenMenuString.empty()) && BoardFitsThePlayRoom(Cam->size);
+         (!CardHolderScript->hidden || inPlay) && BoardFitsThePlayRoom(Cam->size);
 }
 
 bool Camera_script::BoardFitsThePlayRoom(float size) const {
