@@ -223,7 +223,9 @@ Rect Camera_script::PicturesOnScreen(const Object& piece) const {
   Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   const std::function<void(const Object&)> visit = [&](const Object& object) {
     if (!object.Active()) return;
-    if (const Ref<SpriteView> sprite = object.Get<SpriteView>(); sprite && sprite->enabled) {
+    // A picture put away behind the camera, such as the map size sign of a level, takes no room.
+    if (const Ref<SpriteView> sprite = object.Get<SpriteView>();
+        sprite && sprite->enabled && Camera::Sees(object.Z() - Self().Z())) {
       const Rect seen = (toScreen * object.World()).Around(sprite->Extent());
       box = {glm::min(box.min, seen.min), glm::max(box.max, seen.max)};
     }
