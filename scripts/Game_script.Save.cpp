@@ -27,7 +27,7 @@ constexpr float kDamageNoticeTime = 4;
 
 Ref<Level_script> SavedCampaignLevel(const std::string& prefix) {
   const List<Ref<Level_script>>& slots = Global_script::GameScript->LevelList;
-  const int index = Storage().GetInt(prefix + "LevelIndex");
+  const int index = Storage().GetInt(key::InSlot(prefix, key::kLevelIndex));
   // Otherwise only the campaign menu numbers a level, and a loaded game does not pass through there.
   slots[index]->Identifyer = static_cast<int>(std::count_if(
       slots.begin(), slots.begin() + index + 1, [](const auto& slot) { return !slot->IsBlank(); }));
@@ -76,7 +76,7 @@ bool Game_script::SaveGame(const std::string& prefix) {
 void Game_script::WriteSlot(const std::string& prefix) {
   Store& store = Storage();
   Level_script& level = *MenuScript->LoadedLevel;
-  store.SetInt(prefix + "LevelIndex", level.Self().SiblingIndex());
+  store.SetInt(key::InSlot(prefix, key::kLevelIndex), level.Self().SiblingIndex());
   BoardScript->Save(prefix);
   InventoryAndStatistics->SaveMyself(prefix);
   CardHolderScript->SaveMyself(prefix);
@@ -84,7 +84,7 @@ void Game_script::WriteSlot(const std::string& prefix) {
   RegencyMenu->SaveMyself(prefix);
   if (BoardScript->FreeTiles() > 0) store.SetInt(key::GameExists(prefix), 1);
   store.SetInt(prefix + "StorageCapacityTutorialShown", storageCapacityTutorialShown);
-  store.SetInt(prefix + "TurnsCounter", TurnsCounter);
+  store.SetInt(key::InSlot(prefix, key::kTurnsCounter), TurnsCounter);
   store.SetInt(prefix + "CampaignStarsPrev", level.HowMayStarsPrev);
   store.SetInt(prefix + "churchThisGame", churchThisGame);
   if (!InCampaign()) MapCreator->SaveMyself();
@@ -133,7 +133,7 @@ void Game_script::ReadSlot(const std::string& prefix) {
   RegencyMenu->Fill();
   TreasuryScript->LoadMyself();
   storageCapacityTutorialShown = store.GetInt(prefix + "StorageCapacityTutorialShown");
-  TurnsCounter = store.GetInt(prefix + "TurnsCounter");
+  TurnsCounter = store.GetInt(key::InSlot(prefix, key::kTurnsCounter));
   churchThisGame = store.GetInt(prefix + "churchThisGame");
   level->HowMayStarsPrev = store.GetInt(prefix + "CampaignStarsPrev");
   level->RefreshScore();

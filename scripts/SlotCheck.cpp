@@ -5,6 +5,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/Placement.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 
@@ -57,7 +58,7 @@ class SlotCheck {
     Hand();
     Treasury(campaign ? info.UnlockedShopCards : MapCreator_script::AllShopCards);
     Pairings(campaign ? info.UnlockedConsumables : MapCreator_script::AllConsumables);
-    Int(prefix_ + "TurnsCounter", 0, tileCount_);
+    Int(key::InSlot(prefix_, key::kTurnsCounter), 0, tileCount_);
   }
 
  private:
@@ -76,7 +77,7 @@ class SlotCheck {
   }
 
   Level_script& Level(bool campaign) const {
-    const std::string key = campaign ? prefix_ + "LevelIndex" : "CurrentSandboxLevel";
+    const std::string key = campaign ? key::InSlot(prefix_, key::kLevelIndex) : std::string(key::kSandboxMap);
     const auto& levels =
         campaign ? Global_script::GameScript->LevelList : Global_script::MapCreator->AllLevels;
     Level_script& level = *levels[Int(key, 0, levels.Count() - 1)];
@@ -85,15 +86,15 @@ class SlotCheck {
   }
 
   void Board() {
-    const int columns = Int(prefix_ + "BoardSizeX", kSmallestGrid, kLargestGrid);
-    const int rows = Int(prefix_ + "BoardSizeY", kSmallestGrid, kLargestGrid);
+    const int columns = Int(key::InSlot(prefix_, key::kBoardSizeX), kSmallestGrid, kLargestGrid);
+    const int rows = Int(key::InSlot(prefix_, key::kBoardSizeY), kSmallestGrid, kLargestGrid);
     tileCount_ = columns * rows;
     int freeTiles = 0;
     for (int tile = 0; tile < tileCount_; ++tile) {
       const int column = tile % columns;
       const int row = tile / columns;
       const bool onRing = column == 0 || column == columns - 1 || row == 0 || row == rows - 1;
-      const std::string content = Text(TileKey("Tile.Content", tile), [&](const std::string& value) {
+      const std::string content = Text(TileKey(key::kTileContent, tile), [&](const std::string& value) {
         return onRing ? value == state::kEndOfMap
                       : value == state::kLocked || value == state::kFree || value == state::kSet;
       });
@@ -102,89 +103,86 @@ class SlotCheck {
         PlacedTile(tile);
       } else {
         // Only a laid tile holds a building.
-        Text(TileKey("Tile.BuildingString", tile), [](const std::string& name) { return name.empty(); });
+        Text(TileKey(key::kTileBuilding, tile), [](const std::string& name) { return name.empty(); });
       }
     }
-    Expect(freeTiles > 0, "Tile.Content");
-    Expect(castles_ == 1, "Tile.BuildingString");
+    Expect(freeTiles > 0, key::kTileContent);
+    Expect(castles_ == 1, key::kTileBuilding);
   }
 
   void PlacedTile(int tile) {
-    const std::string kind = Text(TileKey("Tile.GroundString", tile), IsGround);
-    const std::string building = Text(TileKey("Tile.BuildingString", tile), IsBuilding);
-    Expect(CanHold(kind, building), TileKey("Tile.BuildingString", tile));
+    const std::string kind = Text(TileKey(key::kTileGround, tile), IsGround);
+    const std::string building = Text(TileKey(key::kTileBuilding, tile), IsBuilding);
+    Expect(CanHold(kind, building), TileKey(key::kTileBuilding, tile));
     if (building == building::kCastle) ++castles_;
-    Text(TileKey("BonusString", tile), IsBonus);
-    Int(TileKey("Tile.RotationInt", tile), 0, kSideCount - 1);
-    Int(TileKey("BoatBridge", tile), 0, 1);
-    Int(TileKey("Tile.resting", tile), 0, 1);
-    if (kind.starts_with(ground::kField)) Field(prefix_ + std::to_string(tile));
+    Text(TileKey(key::kTileBonus, tile), IsBonus);
+    Int(TileKey(key::kTileRotation, tile), 0, kSideCount - 1);
+    Int(TileKey(key::kTileBoatBridge, tile), 0, 1);
+    Int(TileKey(key::kTileResting, tile), 0, 1);
+    if (kind.starts_with(ground::kField)) Field(tile);
   }
 
-  void Field(const std::string& stem) const {
-    const std::string crop = Text(stem + "GrowthType", [](const std::string& value) {
+  void Field(int tile) const {
+    const auto at = [&](std::string_view name) { return key::OfField(prefix_, tile, name); };
+    const std::string crop = Text(at(key::kGrowthType), [](const std::string& value) {
       return value == good::kWheat || value == good::kPotato;
     });
-    Text(stem + "PhaseString", [&](const std::string& phase) {
+    Text(at(key::kPhaseString), [&](const std::string& phase) {
       const std::string growing = ground::kField + crop;
       return phase == TilePlus_script::kPloughed ||
              (phase.starts_with(growing) && phase.size() >= growing.size() + 2 &&
               phase.size() <= growing.size() + 4 &&
               phase.find_first_not_of("0123456789", growing.size()) == std::string::npos);
     });
-    const int farm = Int(stem + "MyFarmInt", 0, tileCount_ - 1, -1);
-    Expect(Storage().GetString(TileKey("Tile.BuildingString", farm)).ends_with("Farm"), stem + "MyFarmInt");
+    const int farm = Int(at(key::kMyFarmInt), 0, tileCount_ - 1, -1);
+    Expect(Storage().GetString(TileKey(key::kTileBuilding, farm)).ends_with("Farm"), at(key::kMyFarmInt));
   }
 
   void Goods() const {
-    const int turns = Int(prefix_ + "MinutesListCount", 0, tileCount_);
+    const int turns = Int(key::InSlot(prefix_, key::kMinutesListCount), 0, tileCount_);
     for (const Sprite* icon : Global_script::IconsResources) {
-      Int(icon->name + "CountNow" + prefix_, 0, kLargestAmount);
-      Int("StorageCapacity" + icon->name + prefix_, 0, kLargestCapacity);
+      Int(key::GoodCount(icon->name, prefix_), 0, kLargestAmount);
+      Int(key::GoodCapacity(icon->name, prefix_), 0, kLargestCapacity);
       // A turn's gain is told against the turn before: the two must not overflow when set off.
-      Int(icon->name + "GainThisMinute" + prefix_, -kLargestAmount, kLargestAmount);
+      Int(key::GoodGainThisTurn(icon->name, prefix_), -kLargestAmount, kLargestAmount);
       for (int turn = 0; turn < turns; ++turn) {
-        Int(fmt::format("Minute{}{}GainThatMinute{}", turn, icon->name, prefix_), -kLargestAmount,
-            kLargestAmount);
-        Int(fmt::format("Minute{}{}TotalThatMinute{}", turn, icon->name, prefix_), -kLargestAmount,
-            kLargestAmount);
+        Int(key::TurnGain(turn, icon->name, prefix_), -kLargestAmount, kLargestAmount);
+        Int(key::TurnTotal(turn, icon->name, prefix_), -kLargestAmount, kLargestAmount);
       }
     }
   }
 
   void Hand() const {
     for (int slot = 0; slot < CardHolder_script::kSlotCount; ++slot) {
-      Text(fmt::format("Card{}{}Content", slot, prefix_), IsCard);
+      Text(key::InHand(slot, prefix_, key::kHandCard), IsCard);
     }
-    Text("DeckString" + prefix_, [](const std::string& deck) { return deck == "Default"; });
+    Text(key::Deck(prefix_), [](const std::string& deck) { return deck == "Default"; });
   }
 
   void Treasury(const List<std::string>& shopCards) const {
     const int freeKinds =
-        Int(prefix_ + "TreasuryFreeCardsRemainingListCount", 0, MapCreator_script::AllShopCards.Count());
+        Int(key::InSlot(prefix_, key::kFreeCardKinds), 0, MapCreator_script::AllShopCards.Count());
     for (int i = 0; i < freeKinds; ++i) {
-      Text(fmt::format("{}FreeCardsEntry{}", prefix_, i), IsCard);
-      Int(fmt::format("{}FreeCardsRemainingEntry{}", prefix_, i), 0, kLargestAmount);
+      Text(key::Entry(prefix_, key::kFreeCardsEntry, i), IsCard);
+      Int(key::Entry(prefix_, key::kFreeCardsRemainingEntry, i), 0, kLargestAmount);
     }
     for (int i = 0; i < shopCards.Count(); ++i) {
-      Int(fmt::format("{}ShopCardMultiplier{}", prefix_, i), 1, kLargestAmount);
+      Int(key::Entry(prefix_, key::kShopCardMultiplier, i), 1, kLargestAmount);
     }
   }
 
   void Pairings(const List<std::string>& consumables) const {
-    const int pairs = Int(prefix_ + "RegencyPairingListCount", 0, consumables.Count());
+    const int pairs = Int(key::InSlot(prefix_, key::kPairingCount), 0, consumables.Count());
     for (int i = 0; i < pairs; ++i) {
-      Text(fmt::format("{}PairingGoodEntry{}", prefix_, i),
+      Text(key::Entry(prefix_, key::kPairingGoodEntry, i),
            [&](const auto& good) { return consumables.Contains(good); });
-      Text(fmt::format("{}PairingBuildingEntry{}", prefix_, i), [](const std::string& consumer) {
+      Text(key::Entry(prefix_, key::kPairingBuildingEntry, i), [](const std::string& consumer) {
         return !consumer.empty() && (IsBuilding(consumer) || IsCard(consumer));
       });
     }
   }
 
-  std::string TileKey(std::string_view name, int tile) const {
-    return fmt::format("{}{}{}", name, tile, prefix_);
-  }
+  std::string TileKey(std::string_view name, int tile) const { return key::OfTile(name, tile, prefix_); }
 
   std::string prefix_;
   int tileCount_ = 0;

@@ -1,6 +1,7 @@
 // The landscape behind the main menu: the heart of the last finished map, or a random one.
 #include "scripts/Board/Board_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
@@ -88,7 +89,7 @@ void Board_script::SaveMainMenuMapString() const {
       map += '*';
     }
   }
-  Storage().SetString("MainMenuMapString", map);
+  Storage().SetString(key::kMenuMap, map);
   Storage().Save();
 }
 

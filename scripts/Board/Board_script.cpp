@@ -6,6 +6,7 @@
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Routines.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/TilePlus_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
@@ -110,8 +111,8 @@ float Board_script::FaintAlpha() {
 }
 
 void Board_script::Save(const std::string& prefix) const {
-  Storage().SetInt(prefix + "BoardSizeX", BoardSizeX);
-  Storage().SetInt(prefix + "BoardSizeY", BoardSizeY);
+  Storage().SetInt(key::InSlot(prefix, key::kBoardSizeX), BoardSizeX);
+  Storage().SetInt(key::InSlot(prefix, key::kBoardSizeY), BoardSizeY);
   for (int i = 0; i < Tiles.Count(); ++i) Tiles[i]->SaveMyself(prefix, i);
 }
 
@@ -119,7 +120,8 @@ void Board_script::Load() { StartRoutine(routine::kLoadMapCoroutine, LoadMapCoro
 
 Routine Board_script::LoadMapCoroutine() {
   Log("loading map: {}", LoadPrefix);
-  CreateNew(Storage().GetInt(LoadPrefix + "BoardSizeX"), Storage().GetInt(LoadPrefix + "BoardSizeY"));
+  CreateNew(Storage().GetInt(key::InSlot(LoadPrefix, key::kBoardSizeX)),
+            Storage().GetInt(key::InSlot(LoadPrefix, key::kBoardSizeY)));
   co_await EndOfFrame();
 
   GlobalNavigationController->CastleTileIntList.clear();

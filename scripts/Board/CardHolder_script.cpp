@@ -12,6 +12,7 @@
 #include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/Sound/Sounds.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {
@@ -24,10 +25,6 @@ constexpr const char* kSlotNames[] = {"CardHolderA", "CardHolderB", "CardHolderC
 constexpr float kBarSpeed = 4;
 constexpr float kSecondsBeforeRedraw = 0.3f;
 constexpr float kSecondsBeforeCountdown = 0.1f;
-
-std::string SlotKey(int slot, const std::string& prefix, std::string_view value) {
-  return fmt::format("Card{}{}{}", slot, prefix, value);
-}
 
 }  // namespace
 
@@ -158,18 +155,18 @@ void CardHolder_script::FinishDraws() {
 void CardHolder_script::SaveMyself(const std::string& prefix) {
   FinishDraws();
   for (int k = 0; k < kSlotCount; ++k) {
-    Storage().SetString(SlotKey(k, prefix, "Content"), AllCards[k]->GroundString);
-    Storage().SetInt(SlotKey(k, prefix, "Counter"), CardHolder[k]->TurnsCounter);
+    Storage().SetString(key::InHand(k, prefix, key::kHandCard), AllCards[k]->GroundString);
+    Storage().SetInt(key::InHand(k, prefix, "Counter"), CardHolder[k]->TurnsCounter);
   }
-  Storage().SetString("DeckString" + prefix, DeckStringToSave);
+  Storage().SetString(key::Deck(prefix), DeckStringToSave);
 }
 
 void CardHolder_script::LoadMyself() {
   for (int k = 0; k < kSlotCount; ++k) {
-    CardHolder[k]->SetCardInstant(Storage().GetString(SlotKey(k, LoadPrefix, "Content")));
-    CardHolder[k]->TurnsCounter = Storage().GetInt(SlotKey(k, LoadPrefix, "Counter"));
+    CardHolder[k]->SetCardInstant(Storage().GetString(key::InHand(k, LoadPrefix, key::kHandCard)));
+    CardHolder[k]->TurnsCounter = Storage().GetInt(key::InHand(k, LoadPrefix, "Counter"));
   }
-  MakeDeck(Storage().GetString("DeckString" + LoadPrefix));
+  MakeDeck(Storage().GetString(key::Deck(LoadPrefix)));
 }
 
 }  // namespace hearthmere

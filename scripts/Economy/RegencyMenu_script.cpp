@@ -13,6 +13,7 @@
 #include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/Sound/Sounds.h"
+#include "scripts/StoreKeys.h"
 
 namespace hearthmere {
 
@@ -284,18 +285,18 @@ void RegencyMenu_script::ErasePair(int index) {
 // ---- Saved games
 
 void RegencyMenu_script::SaveMyself(const std::string& Prefix) const {
-  Storage().SetInt(Prefix + "RegencyPairingListCount", PairingListGood.Count());
+  Storage().SetInt(key::InSlot(Prefix, key::kPairingCount), PairingListGood.Count());
   for (int i = 0; i < PairingListGood.Count(); ++i) {
-    Storage().SetString(fmt::format("{}PairingBuildingEntry{}", Prefix, i), PairingListBuilding[i]);
-    Storage().SetString(fmt::format("{}PairingGoodEntry{}", Prefix, i), PairingListGood[i]);
+    Storage().SetString(key::Entry(Prefix, key::kPairingBuildingEntry, i), PairingListBuilding[i]);
+    Storage().SetString(key::Entry(Prefix, key::kPairingGoodEntry, i), PairingListGood[i]);
   }
 }
 
 void RegencyMenu_script::LoadMyself() {
-  const int pairs = Storage().GetInt(LoadPrefix + "RegencyPairingListCount");
+  const int pairs = Storage().GetInt(key::InSlot(LoadPrefix, key::kPairingCount));
   for (int i = 0; i < pairs; ++i) {
-    const std::string kind = Storage().GetString(fmt::format("{}PairingBuildingEntry{}", LoadPrefix, i));
-    const std::string good = Storage().GetString(fmt::format("{}PairingGoodEntry{}", LoadPrefix, i));
+    const std::string kind = Storage().GetString(key::Entry(LoadPrefix, key::kPairingBuildingEntry, i));
+    const std::string good = Storage().GetString(key::Entry(LoadPrefix, key::kPairingGoodEntry, i));
     Log("Pairing {} with {}", kind, good);
     // A pair that this level does not offer is dropped.
     const Entry goodSlot = FindEntryByString(good);

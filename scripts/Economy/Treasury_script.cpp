@@ -12,6 +12,7 @@
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {
@@ -252,13 +253,13 @@ void Treasury_script::RevertCastleButton() {
 void Treasury_script::SaveMyself(const std::string& Prefix) {
   Fill();
   const LevelInfo_script& level = Game_script::LoadedInfo();
-  Storage().SetInt(Prefix + "TreasuryFreeCardsRemainingListCount", level.FreeCardsRemaining.Count());
+  Storage().SetInt(key::InSlot(Prefix, key::kFreeCardKinds), level.FreeCardsRemaining.Count());
   for (int i = 0; i < level.FreeCards.Count(); ++i) {
-    Storage().SetString(fmt::format("{}FreeCardsEntry{}", Prefix, i), level.FreeCards[i]);
-    Storage().SetInt(fmt::format("{}FreeCardsRemainingEntry{}", Prefix, i), level.FreeCardsRemaining[i]);
+    Storage().SetString(key::Entry(Prefix, key::kFreeCardsEntry, i), level.FreeCards[i]);
+    Storage().SetInt(key::Entry(Prefix, key::kFreeCardsRemainingEntry, i), level.FreeCardsRemaining[i]);
   }
   for (int i = 0; i < level.UnlockedShopCards.Count(); ++i) {
-    Storage().SetInt(fmt::format("{}ShopCardMultiplier{}", Prefix, i), PriceTagList[i]->CostMultiplier);
+    Storage().SetInt(key::Entry(Prefix, key::kShopCardMultiplier, i), PriceTagList[i]->CostMultiplier);
   }
 }
 
@@ -266,15 +267,15 @@ void Treasury_script::LoadMyself() {
   LevelInfo_script& level = Game_script::LoadedInfo();
   level.FreeCards.clear();
   level.FreeCardsRemaining.clear();
-  const int kinds = Storage().GetInt(LoadPrefix + "TreasuryFreeCardsRemainingListCount");
+  const int kinds = Storage().GetInt(key::InSlot(LoadPrefix, key::kFreeCardKinds));
   for (int i = 0; i < kinds; ++i) {
-    level.FreeCards.push_back(Storage().GetString(fmt::format("{}FreeCardsEntry{}", LoadPrefix, i)));
+    level.FreeCards.push_back(Storage().GetString(key::Entry(LoadPrefix, key::kFreeCardsEntry, i)));
     level.FreeCardsRemaining.push_back(
-        Storage().GetInt(fmt::format("{}FreeCardsRemainingEntry{}", LoadPrefix, i)));
+        Storage().GetInt(key::Entry(LoadPrefix, key::kFreeCardsRemainingEntry, i)));
   }
   LoadedMultipliers.clear();
   for (int i = 0; i < level.UnlockedShopCards.Count(); ++i) {
-    LoadedMultipliers.push_back(Storage().GetInt(fmt::format("{}ShopCardMultiplier{}", LoadPrefix, i), 1));
+    LoadedMultipliers.push_back(Storage().GetInt(key::Entry(LoadPrefix, key::kShopCardMultiplier, i), 1));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "scripts/Routines.h"
 #include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/Sound/Sounds.h"
+#include "scripts/StoreKeys.h"
 
 namespace hearthmere {
 namespace {
@@ -131,7 +132,7 @@ Routine MenuBackgroundAndAnimation_script::ChangeBackgroundCoroutine() {
 }
 
 std::string MenuBackgroundAndAnimation_script::GetMapStringForMenu(const std::string& /*menuString*/) const {
-  return Storage().GetString("MainMenuMapString");
+  return Storage().GetString(key::kMenuMap);
 }
 
 void MenuBackgroundAndAnimation_script::MakeMenuBackground(const std::string& menuString) {

@@ -14,6 +14,7 @@
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/StoreKeys.h"
 
 namespace hearthmere {
 
@@ -36,21 +37,17 @@ std::string_view AchievementFor(std::string_view good) {
 
 List<int> ZeroForEachGood() { return List<int>(Global_script::IconsResources.size()); }
 
-std::string TotalKey(int turn, const std::string& good, const std::string& prefix) {
-  return fmt::format("Minute{}{}TotalThatMinute{}", turn, good, prefix);
-}
-
 /// Visits every number that a saved game holds of the store, with its key; of the finished turns, those
 /// from `firstTurn` on.
 void ForEachKey(auto& store, const std::string& prefix, auto visit, int firstTurn = 0) {
   for (int i = 0; i < Global_script::IconsResources.Count(); ++i) {
     const std::string& name = Global_script::IconsResources[i]->name;
-    visit(fmt::format("{}CountNow{}", name, prefix), store.InventoryCount[i]);
-    visit(fmt::format("{}GainThisMinute{}", name, prefix), store.InventoryGainThisTurn[i]);
-    visit(fmt::format("StorageCapacity{}{}", name, prefix), store.StorageCapacity[i]);
+    visit(key::GoodCount(name, prefix), store.InventoryCount[i]);
+    visit(key::GoodGainThisTurn(name, prefix), store.InventoryGainThisTurn[i]);
+    visit(key::GoodCapacity(name, prefix), store.StorageCapacity[i]);
     for (int turn = firstTurn; turn < store.TurnsListGain.Count(); ++turn) {
-      visit(fmt::format("Minute{}{}GainThatMinute{}", turn, name, prefix), store.TurnsListGain[turn][i]);
-      visit(TotalKey(turn, name, prefix), store.TurnsTotal[turn][i]);
+      visit(key::TurnGain(turn, name, prefix), store.TurnsListGain[turn][i]);
+      visit(key::TurnTotal(turn, name, prefix), store.TurnsTotal[turn][i]);
     }
   }
   visit("woodProducedInt" + prefix, store.woodProduced);
@@ -213,7 +210,7 @@ void InventoryAndStatistics_script::CheckWoodConsumption() {
 }
 
 void InventoryAndStatistics_script::SaveMyself(const std::string& Prefix) {
-  Storage().SetInt(Prefix + "MinutesListCount", TurnsListGain.Count());
+  Storage().SetInt(key::InSlot(Prefix, key::kMinutesListCount), TurnsListGain.Count());
   // A long game holds tens of thousands of these numbers, which made every save slow.
   ForEachKey(
       *this, Prefix, [](const std::string& key, int value) { Storage().SetInt(key, value); },
@@ -222,7 +219,7 @@ void InventoryAndStatistics_script::SaveMyself(const std::string& Prefix) {
 }
 
 void InventoryAndStatistics_script::LoadMyself() {
-  const int turns = std::max(0, Storage().GetInt(LoadPrefix + "MinutesListCount"));
+  const int turns = std::max(0, Storage().GetInt(key::InSlot(LoadPrefix, key::kMinutesListCount)));
   TurnsListGain = TurnsTotal = List<List<int>>(turns, ZeroForEachGood());
   ForEachKey(*this, LoadPrefix, [](const std::string& key, int& value) { value = Storage().GetInt(key); });
   savedHistory_ = {LoadPrefix, turns};
@@ -233,7 +230,7 @@ void InventoryAndStatistics_script::LoadMyself() {
 int InventoryAndStatistics_script::FirstUnsavedTurn(const std::string& prefix) const {
   const auto& [savedPrefix, turns] = savedHistory_;
   if (savedPrefix != prefix || turns == 0 || turns > TurnsTotal.Count() || IconsResources.empty()) return 0;
-  return Storage().HasKey(TotalKey(turns - 1, IconsResources.back()->name, prefix)) ? turns : 0;
+  return Storage().HasKey(key::TurnTotal(turns - 1, IconsResources.back()->name, prefix)) ? turns : 0;
 }
 
 }  // namespace hearthmere

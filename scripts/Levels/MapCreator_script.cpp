@@ -23,7 +23,6 @@ namespace hearthmere {
 namespace {
 
 constexpr auto& kPickerMenu = menu::kMapPicker;
-constexpr char kChoiceKey[] = "CurrentSandboxLevel";
 constexpr int kOutOfReach = 1000000;
 constexpr int kFramesPerSlide = 5;
 constexpr float kHighscoresButtonDepth = -80;
@@ -97,11 +96,11 @@ void MapCreator_script::Update() {
 }
 
 void MapCreator_script::LoadMyself() {
-  CurrentLevel = std::clamp(Storage().GetInt(kChoiceKey, kFirstChoice), 0, AllLevels.Count() - 1);
+  CurrentLevel = std::clamp(Storage().GetInt(key::kSandboxMap, kFirstChoice), 0, AllLevels.Count() - 1);
 }
 
 void MapCreator_script::SaveMyself() {
-  Storage().SetInt(kChoiceKey, CurrentLevel);
+  Storage().SetInt(key::kSandboxMap, CurrentLevel);
   Storage().Save();
 }
 

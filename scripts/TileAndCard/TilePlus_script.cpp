@@ -8,6 +8,7 @@
 #include "scripts/Landscape/Tree_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Routines.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -150,28 +151,28 @@ Routine TilePlus_script::WaitForQueue() {
 }
 
 void TilePlus_script::SaveMyself(const std::string& prefix) const {
-  const std::string key = prefix + std::to_string(MyTileScript->MyInt);
+  const auto at = [&](std::string_view name) { return key::OfField(prefix, MyTileScript->MyInt, name); };
   Store& store = Storage();
-  store.SetString(key + "GrowthType", GrowthType);
-  store.SetInt(key + "DungedBoolInt", DungedBoolInt);
-  store.SetInt(key + "SuperDungedBoolInt", SuperDungedBoolInt);
-  store.SetInt(key + "MyFarmInt", MyFarmInt);
-  store.SetInt(key + "RegrowthInt", RegrowthInt);
-  store.SetString(key + "PhaseString", PhaseString);
-  store.SetInt(key + "DiamondCount", DiamondCount);
+  store.SetString(at(key::kGrowthType), GrowthType);
+  store.SetInt(at("DungedBoolInt"), DungedBoolInt);
+  store.SetInt(at("SuperDungedBoolInt"), SuperDungedBoolInt);
+  store.SetInt(at(key::kMyFarmInt), MyFarmInt);
+  store.SetInt(at("RegrowthInt"), RegrowthInt);
+  store.SetString(at(key::kPhaseString), PhaseString);
+  store.SetInt(at("DiamondCount"), DiamondCount);
 }
 
 // The menu's board has none of these keys, and its meadows must stay green.
 void TilePlus_script::LoadMyself() {
-  const std::string key = LoadPrefix + std::to_string(MyTileScript->MyInt);
+  const auto at = [&](std::string_view name) { return key::OfField(LoadPrefix, MyTileScript->MyInt, name); };
   const Store& store = Storage();
-  GrowthType = store.GetString(key + "GrowthType");
-  DungedBoolInt = store.GetInt(key + "DungedBoolInt");
-  SuperDungedBoolInt = store.GetInt(key + "SuperDungedBoolInt");
-  MyFarmInt = store.GetInt(key + "MyFarmInt", MyFarmInt);
-  RegrowthInt = store.GetInt(key + "RegrowthInt", RegrowthInt);
-  PhaseString = store.GetString(key + "PhaseString");
-  DiamondCount = store.GetInt(key + "DiamondCount");
+  GrowthType = store.GetString(at(key::kGrowthType));
+  DungedBoolInt = store.GetInt(at("DungedBoolInt"));
+  SuperDungedBoolInt = store.GetInt(at("SuperDungedBoolInt"));
+  MyFarmInt = store.GetInt(at(key::kMyFarmInt), MyFarmInt);
+  RegrowthInt = store.GetInt(at("RegrowthInt"), RegrowthInt);
+  PhaseString = store.GetString(at(key::kPhaseString));
+  DiamondCount = store.GetInt(at("DiamondCount"));
   if (TilePlusStatus == ground::kMeadow && RegrowthInt < GrassGrowthLength) ShowTexture("Grazed Meadow");
 }
 

@@ -198,7 +198,7 @@ class Tile_script : public Global_script {
   void JoinBoard();
   void SendForWorker();
   void OpenBuilding();
-  void LoadPlacedTile(const std::string& keyEnd);
+  void LoadPlacedTile(const std::string& prefix);
   void OnTap();
 };
 
