@@ -242,14 +242,4 @@ void Global_script::ReleaseFreeMiniIcon(const std::string& content, Vec2 positio
   icon.SetTag(kToBeRotated);
 }
 
-void Global_script::StartRoutine(std::string_view name, Routine routine) {
-  Component::StartRoutine(routine::Known(name), std::move(routine));
-}
-
-void Global_script::StopRoutine(std::string_view name) { Component::StopRoutine(routine::Known(name)); }
-
-bool Global_script::IsRunning(std::string_view name) const {
-  return Component::IsRunning(routine::Known(name));
-}
-
 }  // namespace hearthmere

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scripts/Prelude.h"
+#include "scripts/RoutineOwner.h"
 
 namespace hearthmere {
 
@@ -45,17 +46,13 @@ class SoundMaker_script;
 class Tile_script;
 class Treasury_script;
 
-class Global_script : public Component {
+class Global_script : public RoutineOwner {
  public:
   // ---- The hub and its look-ups (Global_script.cpp)
 
   /// Fills the hub. Only the plain component on "ScriptHolder" does; derived classes get no fill.
   void Start() override;
 
-  // As the engine's, but a name that scripts/Routines.h does not declare throws.
-  void StartRoutine(std::string_view name, Routine routine);
-  void StopRoutine(std::string_view name);
-  bool IsRunning(std::string_view name) const;
   /// Puts the state that outlives a scene back to what it is when the program starts.
   static void ResetProgramState();
 

@@ -1,11 +1,11 @@
 // One line of the scoreboard: a good's record stock and its best turn.
 #pragma once
 
-#include "scripts/Prelude.h"
+#include "scripts/RoutineOwner.h"
 
 namespace hearthmere {
 
-class ScoreboardEntery_script : public Component {
+class ScoreboardEntery_script : public RoutineOwner {
  public:
   void Start() override;
 

@@ -1,11 +1,11 @@
 // The version number in a corner of the main menu.
 #pragma once
 
-#include "scripts/Prelude.h"
+#include "scripts/RoutineOwner.h"
 
 namespace hearthmere {
 
-class VersionText_script : public Component {
+class VersionText_script : public RoutineOwner {
  public:
   void Start() override;
 
