@@ -114,6 +114,19 @@ inline constexpr char kShopCardMultiplier[] = "ShopCardMultiplier";
 inline constexpr char kPairingGoodEntry[] = "PairingGoodEntry";
 inline constexpr char kPairingBuildingEntry[] = "PairingBuildingEntry";
 
+// ---- Records
+/// A place of a level's five best scores: the level's name, "Highscore", then the place.
+inline std::string LevelRecord(std::string_view level, int place) {
+  std::string key(level);
+  return key.append("Highscore").append(std::to_string(place));
+}
+/// The sandbox's best of a good or of the score on maps of a size: the value's name, "Highscore", then the
+/// size.
+inline std::string MapRecord(std::string_view value, std::string_view size) {
+  std::string key(value);
+  return key.append("Highscore").append(size);
+}
+
 // ---- Outside the slots
 /// The sandbox map that was chosen last.
 inline constexpr char kSandboxMap[] = "CurrentSandboxLevel";

@@ -2,6 +2,7 @@
 
 #include "scripts/Economy/ScorePanel_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
+#include "scripts/StoreKeys.h"
 
 namespace hearthmere {
 
@@ -32,7 +33,7 @@ constexpr BoardSize kBoardSizes[]{
     {"31x17", &Manager::HighscoreList31x17}, {"35x19", &Manager::HighscoreList35x19},
 };
 
-std::string Key(const std::string& value, const BoardSize& size) { return value + "Highscore" + size.name; }
+std::string Key(const std::string& value, const BoardSize& size) { return key::MapRecord(value, size.name); }
 
 }  // namespace
 

@@ -40,7 +40,7 @@ List<std::string> AvailableGoods(const LevelInfo_script& record, good::Kind kind
 // The two keys differ in the case of one letter; stored profiles rely on that.
 std::string BestScoreKey(const LevelInfo_script& record) { return record.LevelName + "HighScore"; }
 std::string PlaceKey(const LevelInfo_script& record, int place) {
-  return record.LevelName + "Highscore" + std::to_string(place);
+  return key::LevelRecord(record.LevelName, place);
 }
 
 }  // namespace
