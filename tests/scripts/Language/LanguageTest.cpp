@@ -8,6 +8,7 @@
 #include "scripts/Language/Language_script.h"
 #include "scripts/Language/Translator_script.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SourceLiterals.h"
 
 namespace hearthmere {
 namespace {
@@ -25,26 +26,6 @@ List<std::string> DataFilesIn(const std::string& folder) {
     if (file.extension() == ".yaml") paths.push_back(file.lexically_relative(kAssets).replace_extension());
   }
   return paths;
-}
-
-/// The string literals of a source file; those that stand side by side count as one.
-List<std::string> LiteralsOf(const fs::path& file) {
-  static const std::regex kCommentOrLiteral(R"re(//.*|#include.*|'\\?.'|"((?:[^"\\]|\\.)*)"|\S)re");
-  static const std::regex kLineBreak(R"(\\n)");
-  List<std::string> literals;
-  bool continued = false;
-  std::ifstream source(file);
-  for (std::string line; std::getline(source, line);) {
-    if (!continued && line.find('"') == std::string::npos) continue;
-    for (std::sregex_iterator token(line.begin(), line.end(), kCommentOrLiteral), end; token != end;
-         ++token) {
-      const auto& literal = (*token)[1];
-      if (literal.matched && !continued) literals.emplace_back();
-      if (literal.matched) literals.back() += std::regex_replace(literal.str(), kLineBreak, "\n");
-      continued = literal.matched;
-    }
-  }
-  return literals;
 }
 
 /// Whether the character is a Hangul syllable.
