@@ -151,6 +151,11 @@ ScrollEntry ComposeScroll(const std::string& key) {
   return ListedScroll(*row);
 }
 
+bool IsScroll(const std::string& key) {
+  return key == scroll::kReward || Extends(key, scroll::kHighscoreList) || Extends(key, scroll::kCredits) ||
+         Catalogue()["scrolls"].Find(key) != nullptr;
+}
+
 std::string ScrollBody(const std::string& key) {
   const bool isRoad = Extends(key, "Road") && key != scroll::kRoadNetwork;
   const Node* row = isRoad ? &Catalogue()["road"] : Catalogue()["scrolls"].Find(key);

@@ -15,6 +15,9 @@ struct ScrollEntry {
 /// The entry of a key; a key that the catalogue lacks throws. scroll::kReward uses up the first reward
 /// that waits to be shown.
 ScrollEntry ComposeScroll(const std::string& key);
+/// Whether the key names a scroll: one of the catalogue, a top-5 key, scroll::kReward or a credits
+/// page. Unlike ComposeScroll, it uses nothing up.
+bool IsScroll(const std::string& key);
 /// The body that the catalogue itself holds for a key, or "".
 std::string ScrollBody(const std::string& key);
 

@@ -2,6 +2,7 @@
 
 #include "scripts/Game_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
+#include "scripts/Interface/ScrollCatalogue.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Sound/SoundMaker_script.h"
 #include "scripts/Sound/Sounds.h"
@@ -40,6 +41,9 @@ REGISTER_COMPONENT(ScrollsManager_script);
 void ScrollsManager_script::Start() { InfoScroll = Require<InfoScroll_script>("InfoScroll"); }
 
 void ScrollsManager_script::QueueTutorialMessage(const std::string& ENTitle, int ShowAgainOption) {
+  // A key that waits behind the open scroll would otherwise fail only when its turn comes, and stay
+  // at the head of the queue.
+  if (!IsScroll(ENTitle)) throw std::runtime_error(fmt::format("there is no scroll \"{}\"", ENTitle));
   if (ShowAgainOption == kDismissibleScroll && DoNotShowAgainList.Contains(ENTitle)) return;
   SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollPage);
   if (InfoScroll->shown) {

@@ -120,6 +120,15 @@ TEST_F(InfoScrollTest, AKeyThatTheCatalogueLacksIsAScriptErrorThatNamesItAndIsNo
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("\"{}\"", unknown))));
     EXPECT_FALSE(Hub::ScrollsManager->ShownList.Contains(std::string(unknown))) << unknown;
   }
+  // Behind an open scroll, the key fails at once, and the scrolls queued before it still come.
+  Open("Forest");
+  Queue().QueueTutorialMessage("Meadow", kPlainScroll);
+  EXPECT_THAT([] { Queue().QueueTutorialMessage("Dragon", kPlainScroll); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("\"Dragon\"")));
+  EXPECT_THAT(Queue().QueuedMessages, testing::ElementsAre("Meadow"));
+  Queue().NextMessage();
+  EXPECT_EQ(Scroll().ENTitle, "Meadow");
+  EXPECT_THAT(Queue().QueuedMessages, testing::IsEmpty());
 }
 
 TEST_F(InfoScrollTest, TheMagnifierEnlargesAndRestoresTheScroll) {
