@@ -42,7 +42,7 @@ class RegencyMenu_script : public RealmMenu_script {
   void MakePairing(RegencyMenuEntry_script& Good, RegencyMenuEntry_script& Building);
   /// Takes the good by value: it may be the text of the very entry that this clears.
   void RemovePairingGood(std::string Good);
-  /// Offered: ends the pairing of a building, for scene bindings.
+  /// Offered: ends the pairing of a building.
   void RemovePairingBuilding(const std::string& Building);
 
   void SaveMyself(const std::string& Prefix) const;

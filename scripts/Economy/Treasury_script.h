@@ -30,9 +30,9 @@ class Treasury_script : public RealmMenu_script {
 
   /// Offered: lets the name tag grow in.
   void NameTagOn();
-  /// Offered: shows the name tag at once, for scene bindings.
+  /// Offered: shows the name tag at once, without letting it grow.
   void NameTagOnInstant();
-  /// Offered: hides the name tag, for scene bindings.
+  /// Offered: hides the name tag.
   void NameTagOff();
   /// Offered: leaves only the treasury and bible buttons, moved up into the first two places.
   void RemoveCastleButton();
