@@ -1,8 +1,13 @@
 // The info scroll with its queue, its catalogue and the glossary.
+#include <fstream>
+#include <regex>
+
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Glossary_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/ScrollCatalogue.h"
+#include "scripts/Interface/ScrollKeys.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
@@ -129,6 +134,22 @@ TEST_F(InfoScrollTest, AKeyThatTheCatalogueLacksIsAScriptErrorThatNamesItAndIsNo
   Queue().NextMessage();
   EXPECT_EQ(Scroll().ENTitle, "Meadow");
   EXPECT_THAT(Queue().QueuedMessages, testing::IsEmpty());
+}
+
+TEST_F(InfoScrollTest, EveryScrollThatTheGameAsksForByNameIsInTheCatalogue) {
+  Launch();
+  std::ifstream in(std::string(HEARTHMERE_SOURCE) + "/scripts/Interface/ScrollKeys.h");
+  const std::regex key(R"re(inline constexpr char k\w+\[\] = "([^"]+)")re");
+  int found = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch match;
+    if (!std::regex_search(line, match, key)) continue;
+    ++found;
+    EXPECT_TRUE(IsScroll(match[1].str())) << match[1];
+  }
+  EXPECT_GT(found, 15);
+  for (const std::string borrowed : {scroll::kFaith, scroll::kGlossary})
+    EXPECT_TRUE(IsScroll(borrowed)) << borrowed;
 }
 
 TEST_F(InfoScrollTest, TheMagnifierEnlargesAndRestoresTheScroll) {
