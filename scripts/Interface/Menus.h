@@ -40,6 +40,7 @@ inline constexpr char kScreenshotView[] = "WaitForScreenshotMenu";
 inline constexpr char kCastle[] = "CastleMenu";
 inline constexpr char kTreasury[] = "TreasuryMenu";
 inline constexpr char kRegency[] = "RegencyMenu";
+/// The bible has no panel of its own: this is only what the open menu reads while it is open.
 inline constexpr char kBible[] = "BibleMenu";
 
 inline constexpr char kLandscapeVariant[] = " (Landscape)";

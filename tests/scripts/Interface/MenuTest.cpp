@@ -1,9 +1,14 @@
 // The menus outside a game: the way through them, the settings and the transitions.
+#include <fstream>
+#include <regex>
+#include <set>
+
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Level_script.h"
@@ -84,6 +89,26 @@ TEST_F(MenuTest, AnUnknownMenuIsAScriptErrorThatNamesItAndTheOpenOneStays) {
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("\"Cellar\"")));
   game->Tap("Settings_Button");
   EXPECT_THAT(Hub::MenuScript->MenuOrder, ElementsAre("Main Menu", "Options Menu"));
+}
+
+TEST_F(MenuTest, EveryMenuThatTheGameNamesIsInTheSceneInBothOrientationsOrForBoth) {
+  // Names that stand for no menu of the scene: the bible's open state, which has no panel of its own,
+  // and two that nothing opens (the free game's start and the highscores, which the scroll shows).
+  const std::set<std::string, std::less<>> kNoPanel = {menu::kBible, menu::kStartFreeGame, menu::kHighscores};
+  Launch();
+  std::ifstream in(std::string(HEARTHMERE_SOURCE) + "/scripts/Interface/Menus.h");
+  const std::regex quoted(R"re("([^"]+)")re");
+  int found = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find_first_not_of(' ') == line.find("//") || line.find("Variant") != std::string::npos) continue;
+    for (std::sregex_iterator at(line.begin(), line.end(), quoted), end; at != end; ++at, ++found) {
+      const std::string name = (*at)[1].str();
+      if (kNoPanel.contains(name)) continue;
+      EXPECT_TRUE(Find(name) || (Find(name + menu::kPortraitVariant) && Find(name + menu::kLandscapeVariant)))
+          << name;
+    }
+  }
+  EXPECT_GT(found, 30);
 }
 
 TEST_F(MenuTest, TheAchievementPagesGoRoundAndLeadStraightBack) {
