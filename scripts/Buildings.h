@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "scripts/Goods.h"
+#include "scripts/_NPC/Tasks.h"
 
 namespace hearthmere {
 namespace building {
@@ -41,6 +42,18 @@ enum class Work : uint8_t { kNone, kFarm, kCardinal, kInBuilding, kInBuilding2 }
 /// Where its villager works; one who works outdoors walks to the tiles around the building.
 enum class Workplace : uint8_t { kNone, kOutdoors, kIndoors };
 
+/// A rule of its own for where a gathering building finds its work, which the turn, its villager and
+/// the driver's planner all follow.
+enum class Site : uint8_t {
+  kNone,
+  /// Works the forests and the apple orchards beside it, and picks apples even with no room for its
+  /// product; its villager walks to the trees.
+  kOrchards,
+  /// Has work only once both a mountain and water border it, which marks its lot for good; its
+  /// villager then pans on the water's side of the lot.
+  kGoldShore,
+};
+
 struct Amount {
   std::string_view good;
   int amount = 0;
@@ -64,6 +77,13 @@ struct Record {
   int workerSprite = -1;
   Workplace workplace = Workplace::kNone;
   std::string_view tool;
+  /// The picture of that tool which the villager holds at rest, if it has one of its own.
+  std::string_view restingTool;
+  /// The task that its villager works indoors, besides the ordinary idling.
+  const char* indoorTask = nullptr;
+  Site site = Site::kNone;
+  /// The ground that its lot takes once its site gives it work.
+  std::string_view siteGround;
   /// The good whose colour stands for it.
   std::string_view colour;
   /// Its place in the buildings' atlas and in the list of building models.
@@ -83,6 +103,8 @@ struct Record {
   /// Making its product for the first time unlocks the achievement of its name.
   bool firstProduct = false;
   std::array<Tally, 2> tallies{};
+  /// What a player who is about to spend the last of its product is told while there is no such building.
+  std::string_view missingWarning;
 };
 
 // clang-format off
@@ -91,12 +113,16 @@ inline constexpr Record kRecords[] = {
      .cost = {{{good::kWood, 10}}}, .worker = "Lumberjack", .workerSprite = 0, .workplace = Workplace::kOutdoors, .tool = "Axe",
      .colour = good::kWood, .sprite = 0, .german = "Holzfäller", .plural = "Woodcutters",
      .germanPlural = "Holzfäller", .consumers = Consumers::kProducing, .consumerPlace = 0, .sandbox = true,
-     .onLot = true, .mainGood = true, .firstProduct = true, .tallies = {{{good::kBread, "BreadWoodcutter"}}}},
+     .onLot = true, .mainGood = true, .firstProduct = true, .tallies = {{{good::kBread, "BreadWoodcutter"}}},
+     .missingWarning = "Warning! You don't have a woodcutter yet!\nTap again to continue anyway._"
+                       "Achtung! Du hast noch keinen Holzfäller!\nTippe nochmal um trotzdem fortzufahren."},
     {.name = kStonemason, .work = Work::kCardinal, .product = good::kStone,
      .cost = {{{good::kStone, 10}}}, .worker = "Stonemason", .workerSprite = 1, .workplace = Workplace::kOutdoors,
      .tool = "Pickaxe", .colour = good::kStone, .sprite = 1, .german = "Steinmetz", .plural = "Stonemasons",
      .germanPlural = "Steinmetze", .consumers = Consumers::kProducing, .consumerPlace = 1, .sandbox = true,
-     .onLot = true, .mainGood = true, .firstProduct = true, .tallies = {{{good::kPotato, "PotatoStonemason"}}}},
+     .onLot = true, .mainGood = true, .firstProduct = true, .tallies = {{{good::kPotato, "PotatoStonemason"}}},
+     .missingWarning = "Warning! You don't have a stonemason yet!\nTap again to continue anyway._"
+                       "Achtung! Du hast noch keinen Steinmetz!\nTippe nochmal um trotzdem fortzufahren."},
     {.name = kWell, .work = Work::kCardinal, .product = good::kWater, .worker = "Well Worker", .workerSprite = 17, .sprite = 18,
      .german = "Brunnen", .plural = "Wells", .germanPlural = "Brunnen", .consumers = Consumers::kProducing,
      .consumerPlace = 2, .mainGood = true},
@@ -114,9 +140,11 @@ inline constexpr Record kRecords[] = {
      .tallies = {{{good::kFish, "FishWheatField"}, {good::kLobster, "LobsterWheatField"}}}},
     {.name = kSawmill, .work = Work::kInBuilding, .product = good::kPlanks, .inputs = {good::kWood},
      .cost = {{{good::kPlanks, 10}}}, .worker = "Sawmill Worker", .workerSprite = 2, .workplace = Workplace::kIndoors,
-     .tool = "Saw", .colour = good::kPlanks, .sprite = 2, .german = "Sägewerk", .plural = "Sawmills",
+     .tool = "Saw", .indoorTask = task::kSaw, .colour = good::kPlanks, .sprite = 2, .german = "Sägewerk", .plural = "Sawmills",
      .germanPlural = "Sägewerke", .consumers = Consumers::kProcessing, .consumerPlace = 0, .sandbox = true,
-     .onLot = true, .mainGood = true, .firstProduct = true, .tallies = {{{good::kPotato, "PotatoSawmill"}}}},
+     .onLot = true, .mainGood = true, .firstProduct = true, .tallies = {{{good::kPotato, "PotatoSawmill"}}},
+     .missingWarning = "Warning! You don't have a sawmill yet!\nTap again to continue anyway._"
+                       "Achtung! Du hast noch kein Sägewerk!\nTippe nochmal um trotzdem fortzufahren."},
     {.name = kJamKitchen, .work = Work::kInBuilding, .product = good::kJam, .inputs = {good::kWildberrys},
      .cost = {{{good::kStone, 10}}}, .worker = "Jam Cook", .workerSprite = 10, .workplace = Workplace::kIndoors, .sprite = 10,
      .german = "Marmeladenküche", .plural = "Jam Kitchens", .germanPlural = "Marmeladenküchen",
@@ -154,11 +182,12 @@ inline constexpr Record kRecords[] = {
      .consumers = Consumers::kForaging, .consumerPlace = 0, .sandbox = true, .onLot = true, .mainGood = true,
      .firstProduct = true},
     {.name = kGatherer, .work = Work::kCardinal, .product = good::kWildberrys, .cost = {{{good::kPlanks, 10}}},
-     .worker = "Gatherer", .workerSprite = 13, .workplace = Workplace::kOutdoors, .colour = good::kPlanks, .sprite = 12,
+     .worker = "Gatherer", .workerSprite = 13, .workplace = Workplace::kOutdoors, .site = Site::kOrchards, .colour = good::kPlanks, .sprite = 12,
      .german = "Sammler", .plural = "Gatherers", .germanPlural = "Sammler", .consumers = Consumers::kForaging,
      .consumerPlace = 1, .sandbox = true, .onLot = true, .mainGood = true},
     {.name = kProspector, .work = Work::kCardinal, .product = good::kGold, .cost = {{{good::kPlanks, 10}}},
-     .worker = "Prospector", .workerSprite = 14, .workplace = Workplace::kOutdoors, .tool = "Gold Pan", .sprite = 13,
+     .worker = "Prospector", .workerSprite = 14, .workplace = Workplace::kOutdoors, .tool = "Gold Pan",
+     .restingTool = "Gold Pan Default", .site = Site::kGoldShore, .siteGround = "Prospector's Building Lot", .sprite = 13,
      .german = "Goldschürfer", .plural = "Prospectors", .germanPlural = "Goldschürfer",
      .consumers = Consumers::kForaging, .consumerPlace = 2, .sandbox = true, .onLot = true,
      .firstProduct = true, .tallies = {{{good::kJam, "JamProspector"}}}},
@@ -192,6 +221,14 @@ constexpr const Record* Find(std::string_view name) {
 constexpr const Record* WithWorker(std::string_view profession) {
   for (const Record& record : kRecords) {
     if (!profession.empty() && record.worker == profession) return &record;
+  }
+  return nullptr;
+}
+
+/// The building whose site follows the rule, if one does.
+constexpr const Record* WithSite(Site site) {
+  for (const Record& record : kRecords) {
+    if (record.site == site) return &record;
   }
   return nullptr;
 }

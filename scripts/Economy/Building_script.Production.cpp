@@ -72,15 +72,15 @@ bool Building_script::Consume(const std::string& good, const std::string& list) 
 
 void Building_script::ProduceCardinal() {
   if (!Works(kCardinal)) return;
-  if (BuildingName == building::kProspector) MakeProspectorCheck();
+  if (SiteRule() == building::Site::kGoldShore) CheckGoldShore();
   List<Ref<Tile_script>> tiles = ProducingTiles();
   const bool wellInUse = BuildingName == building::kWell && MyTile->BonusString.empty();
-  if (wellInUse || prospectorHasWork || BuildingName == building::kChickenFarm) tiles.push_back(MyTile);
+  if (wellInUse || goldShoreFound || BuildingName == building::kChickenFarm) tiles.push_back(MyTile);
   if (tiles.empty()) return;
 
-  // A gatherer with no room for berries still picks apples.
+  // With no room for berries, orchards still yield apples.
   const bool full = !HasRoom(OutputString);
-  if (full && BuildingName != building::kGatherer) return;
+  if (full && SiteRule() != building::Site::kOrchards) return;
   Gathering gathering{.good = OutputString, .berriesFull = full};
   if (tiles.Count() < Room(OutputString)) Boost(gathering, *tiles.front());
   if (BuildingName == building::kFisherman) tiles = {BestFishingChanceFromList(tiles)};
@@ -110,9 +110,9 @@ void Building_script::Boost(Gathering& gathering, const Tile_script& firstTile) 
 bool Building_script::TryLuck(Gathering& gathering, Tile_script& tile) {
   if (BuildingName == building::kFisherman)
     return Forage(gathering, FishingChance >= Random::Between(1, kSureWater));
-  if (BuildingName == building::kProspector) return Forage(gathering, OneIn(kTurnsPerGold));
+  if (SiteRule() == building::Site::kGoldShore) return Forage(gathering, OneIn(kTurnsPerGold));
   if (BuildingName == building::kChickenFarm) return Forage(gathering, OneIn(kTurnsPerEgg));
-  if (BuildingName != building::kGatherer) return true;
+  if (SiteRule() != building::Site::kOrchards) return true;
 
   const bool orchard = tile.GroundString == ground::kAppleOrchard;
   gathering.good = orchard ? good::kApple : good::kWildberrys;

@@ -110,8 +110,9 @@ List<Ref<Tile_script>> Building_script::ProducingTiles() {
   };
 
   if (BuildingType == kFarm) take(3, IsFarmland);
-  if (BuildingName == building::kWoodcutter || BuildingName == building::kGatherer) take(3, IsForest);
-  if (BuildingName == building::kGatherer) take(3, IsOrchard);
+  const bool orchards = SiteRule() == building::Site::kOrchards;
+  if (BuildingName == building::kWoodcutter || orchards) take(3, IsForest);
+  if (orchards) take(3, IsOrchard);
   if (BuildingName == building::kFisherman) take(4, IsWater);
   if (BuildingName == building::kStonemason) take(4, IsMountain);
   if (BuildingName == building::kMine) {
@@ -143,14 +144,19 @@ Ref<Tile_script> Building_script::BestFishingChanceFromList(const List<Ref<Tile_
   return best[Random::Below(0, best.Count())];
 }
 
-void Building_script::MakeProspectorCheck() {
-  if (prospectorHasWork) return;
+building::Site Building_script::SiteRule() const {
+  const building::Record* record = building::Find(BuildingName);
+  return record ? record->site : building::Site::kNone;
+}
+
+void Building_script::CheckGoldShore() {
+  if (goldShoreFound) return;
   const auto borders = [this](GroundTest test) {
     return std::ranges::any_of(Neighbours(*MyTile), [test](const auto& tile) { return test(*tile); });
   };
   if (!borders(IsMountain) || !borders(IsWater)) return;
-  MyTile->SetGroundTexture(FindGroundTextureInt("Prospector's Building Lot"));
-  prospectorHasWork = true;
+  MyTile->SetGroundTexture(FindGroundTextureInt(std::string(building::Find(BuildingName)->siteGround)));
+  goldShoreFound = true;
 }
 
 void Building_script::Rest(bool rest) {

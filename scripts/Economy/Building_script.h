@@ -1,6 +1,7 @@
 // What a building on the board gathers, grows or processes in a turn.
 #pragma once
 
+#include "scripts/Buildings.h"
 #include "scripts/Global_script.h"
 
 namespace hearthmere {
@@ -28,8 +29,10 @@ class Building_script : public Global_script {
   int NextDiamondTile();
   /// One of the tiles that belong to the largest water, whose size becomes `FishingChance`.
   Ref<Tile_script> BestFishingChanceFromList(const List<Ref<Tile_script>>& WaterTiles);
-  /// Gives the prospector work once both a mountain and water lie beside it.
-  void MakeProspectorCheck();
+  /// The site rule of its record.
+  building::Site SiteRule() const;
+  /// Gives a building on the gold shore its work once both a mountain and water lie beside it.
+  void CheckGoldShore();
   /// Each fills its list with the connected region around the tile, in the order of discovery.
   void RecursiveForestSearch(int TileInt);
   void RecursiveWaterSearch(int TileInt);
@@ -52,7 +55,7 @@ class Building_script : public Global_script {
   Ref<Tile_script> MyTile;
   /// A processor's inputs.
   List<std::string> RequiredResources;
-  /// What the building is built for; a gatherer picks apples besides.
+  /// What the building is built for; one that works orchards picks apples besides.
   std::string OutputString;
   /// A farm's crop.
   std::string GrowthType;
@@ -61,7 +64,8 @@ class Building_script : public Global_script {
   std::string BuildingName;
   List<int> WaterTilesAdded, MountainTilesAdded, ForestTilesAdded;
   int FishingChance = 0;
-  bool prospectorHasWork = false;
+  /// Whether its site of the gold shore has been found, for good.
+  bool goldShoreFound = false;
   bool resting = false;
 
  private:

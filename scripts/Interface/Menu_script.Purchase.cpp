@@ -34,19 +34,12 @@ struct Warning {
   const char* good;
   bool Menu_script::*issued;
   const char* scroll;
-  const char* message;
 };
 
 constexpr Warning kWarnings[]{
-    {good::kWood, &Menu_script::WoodWarningIssued, scroll::kWoodWarning,
-     "Warning! You don't have a woodcutter yet!\nTap again to continue anyway._"
-     "Achtung! Du hast noch keinen Holzfäller!\nTippe nochmal um trotzdem fortzufahren."},
-    {good::kStone, &Menu_script::StoneWarningIssued, scroll::kStoneWarning,
-     "Warning! You don't have a stonemason yet!\nTap again to continue anyway._"
-     "Achtung! Du hast noch keinen Steinmetz!\nTippe nochmal um trotzdem fortzufahren."},
-    {good::kPlanks, &Menu_script::PlanksWarningIssued, scroll::kPlanksWarning,
-     "Warning! You don't have a sawmill yet!\nTap again to continue anyway._"
-     "Achtung! Du hast noch kein Sägewerk!\nTippe nochmal um trotzdem fortzufahren."},
+    {good::kWood, &Menu_script::WoodWarningIssued, scroll::kWoodWarning},
+    {good::kStone, &Menu_script::StoneWarningIssued, scroll::kStoneWarning},
+    {good::kPlanks, &Menu_script::PlanksWarningIssued, scroll::kPlanksWarning},
 };
 
 /// All that is due for the building on the snapped lot, or for the snapped treasury card.
@@ -119,10 +112,11 @@ bool Menu_script::RunPurchasePress(const std::string& press) { return kPurchaseP
 bool Menu_script::IssueWarning(const std::string& WhenBuying) {
   const List<Cost> bill = Bill(WhenBuying);
   for (const Warning& warning : kWarnings) {
-    const std::string producer(building::MakerOf(warning.good)->name);
+    const building::Record& maker = *building::MakerOf(warning.good);
+    const std::string producer(maker.name);
     if (WhenBuying == producer || this->*warning.issued) continue;
     if (!EatsIntoReserve(bill, warning.good) || GameScript->BuildingExists(producer)) continue;
-    MessageToPlayerSystem->ShowMessagePermamentlyAfterSeconds(warning.message, 0);
+    MessageToPlayerSystem->ShowMessagePermamentlyAfterSeconds(std::string(maker.missingWarning), 0);
     if (GameScript->InCampaign()) ScrollsManager->QueueTutorialMessage(warning.scroll, 1);
     GameMarkerScript->GMTiles[0]->IconSprite->color = {1, 0, 0, 1};
     this->*warning.issued = true;

@@ -191,7 +191,7 @@ void InventoryAndStatistics_script::CallNextTurn() {
   }
 }
 
-/// Warns when the sawmills use up more wood than comes in, unless the loss has another reason.
+/// Warns when sawing planks uses up more wood than comes in, unless the loss has another reason.
 void InventoryAndStatistics_script::CheckWoodConsumption() {
   const std::string& bought = MenuScript->JustPlacedBuilding;
   if (bought == building::kWoodcutter || bought == building::kPotatoFarm) return;

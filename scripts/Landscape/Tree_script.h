@@ -9,7 +9,7 @@ class Tree_script : public Global_script {
  public:
   static constexpr char kFullGrown[] = "fullGrown";
   static constexpr char kAppleTree[] = "Apple Tree";
-  /// An apple tree to which a gatherer is on the way.
+  /// An apple tree to which a villager is on the way to pick its apples.
   static constexpr char kReserved[] = "_";
   static constexpr char kHidden[] = "Hidden";
   static constexpr char kGrowing[] = "growing";

@@ -106,7 +106,9 @@ void NPC_Animator_script::TakeRestPose() {
     ToolChild->SetLocalRotation(ToolDefaultRotation);
     ToolSprite->enabled = true;
   }
-  if (Worker->Is(profession::kProspector)) ChangeToolSprite(GetToolSprite("Gold Pan Default"));
+  if (const building::Record* trade = Worker->Trade(); trade && !trade->restingTool.empty()) {
+    ChangeToolSprite(GetToolSprite(trade->restingTool));
+  }
   if (Worker->Is(profession::kFisherman)) {
     Worker->SetSprite(profession::kFisherman);
     NPC_CardinalWorker_script& angler = *Worker->CardinalWorker;

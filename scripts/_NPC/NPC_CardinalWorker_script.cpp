@@ -39,8 +39,8 @@ void NPC_CardinalWorker_script::NextIdleAction() {
     TreeToWork = RandomTree(Tree_script::kFullGrown);
     GoToTree();
     Worker->Queue({TreeToWork ? task::kShakeTree : task::kBeIdleInBuilding});
-  } else if (Worker->Is(profession::kGatherer)) {
-    TreeToWork = RandomTreeForGatherer();
+  } else if (Worker->Site() == building::Site::kOrchards) {
+    TreeToWork = RandomTreeInOrchards();
     GoToTree();
     const bool apples = TreeToWork && TreeToWork->Status == Tree_script::kReserved;
     if (TreeToWork && !apples) Worker->Queue({task::kDoNothing, task::kDoNothing});
@@ -53,8 +53,8 @@ void NPC_CardinalWorker_script::NextIdleAction() {
     WorkOrGoHome(FindFieldToHoe(), task::kHoe);
   } else if (Worker->Is(profession::kFisherman)) {
     WorkOrGoHome(FindFishingSpot(), task::kDoFish);
-  } else if (Worker->Is(profession::kProspector)) {
-    WorkOrGoHome(prospectorHasWork(), task::kDoProspect);
+  } else if (Worker->Site() == building::Site::kGoldShore) {
+    WorkOrGoHome(FindPanningSpot(), task::kDoProspect);
   }
 }
 
@@ -112,7 +112,7 @@ Ref<Tree_script> NPC_CardinalWorker_script::RandomTree(const std::string& Status
                   [&](const Tree_script& tree) { return tree.Status == Status; });
 }
 
-Ref<Tree_script> NPC_CardinalWorker_script::RandomTreeForGatherer() {
+Ref<Tree_script> NPC_CardinalWorker_script::RandomTreeInOrchards() {
   const Ref<Tree_script> chosen =
       PickTree({ground::kForest, ground::kAppleOrchard},
                [](const Tree_script& tree) { return tree.Status != Tree_script::kReserved; });
@@ -185,8 +185,8 @@ std::string NPC_CardinalWorker_script::CastingSide() const {
   return heads ? kSouth : kNorth;
 }
 
-bool NPC_CardinalWorker_script::prospectorHasWork() {
-  if (!Home().BuildingScript->prospectorHasWork) return false;
+bool NPC_CardinalWorker_script::FindPanningSpot() {
+  if (!Home().BuildingScript->goldShoreFound) return false;
   if (!PickSide({kNorth, kEast, kSouth2, kWest}, &Tile_script::isWaterTile)) return false;
   WorkPoint = WorkPointCardinal == kSouth2
                   ? Home().BuildingScript->Self().Child("PathSouth2ToBuilding").Child(0).XY()

@@ -20,12 +20,13 @@ class NPC_CardinalWorker_script : public Global_script {
   void GoToWorkPoint();
   void HoeSameTile();
   Ref<Tree_script> RandomTree(const std::string& Status);
-  /// Reserves the tree if it bears apples.
-  Ref<Tree_script> RandomTreeForGatherer();
+  /// A tree in the forests or orchards beside the home; reserves it if it bears apples.
+  Ref<Tree_script> RandomTreeInOrchards();
   bool FindMountain();
   bool FindFieldToHoe();
   bool FindFishingSpot();
-  bool prospectorHasWork();
+  /// Once the home has found its gold shore, a spot on a side with water, or the road side's.
+  bool FindPanningSpot();
   /// Whether the tile is a field that stands ready for the harvest.
   static bool IsRipe(const Tile_script& tile);
   static Vec2 RandomPointOnTile(int Tile);

@@ -20,14 +20,14 @@ namespace {
 
 using building::Workplace;
 
-struct Trade {
+struct Calling {
   Workplace workplace = Workplace::kNone;
   std::string_view tool;
 };
 
-Trade TradeOf(const Object& villager) {
+Calling CallingOf(const Object& villager) {
   const building::Record* home = building::WithWorker(villager.Name());
-  return home ? Trade{home->workplace, home->tool} : Trade{};
+  return home ? Calling{home->workplace, home->tool} : Calling{};
 }
 
 }  // namespace
@@ -45,10 +45,10 @@ void NPC_GroundLevel_script::Start() {
   Tiles[HomeTile]->MyWorker = Self();
   QueueFirstTasks();
 
-  const Workplace workplace = TradeOf(Self()).workplace;
+  const Workplace workplace = CallingOf(Self()).workplace;
   if (workplace == Workplace::kOutdoors) AddCardinalWorker();
   if (workplace == Workplace::kIndoors) AddInBuildingWorker();
-  if (Is(profession::kProspector)) Tiles[HomeTile]->BuildingScript->MakeProspectorCheck();
+  if (Site() == building::Site::kGoldShore) Tiles[HomeTile]->BuildingScript->CheckGoldShore();
 }
 
 bool NPC_GroundLevel_script::HomeRests() const {
@@ -100,7 +100,7 @@ void NPC_GroundLevel_script::QueueRoadTo(int tile, const std::string& stepTask) 
 }
 
 void NPC_GroundLevel_script::AttachToolIfNeeded() {
-  if (const std::string_view tool = TradeOf(Self()).tool; !tool.empty())
+  if (const std::string_view tool = CallingOf(Self()).tool; !tool.empty())
     NPCAnimator->AttachTool(std::string(tool));
 }
 

@@ -1,6 +1,7 @@
 // A villager: its profession, its home, and the list of tasks that it works off one by one.
 #pragma once
 
+#include "scripts/Buildings.h"
 #include "scripts/Global_script.h"
 
 namespace hearthmere {
@@ -17,6 +18,13 @@ class NPC_GroundLevel_script : public Global_script {
 
   /// Whether this is a villager of that profession.
   bool Is(std::string_view profession) const { return Self().Name() == profession; }
+  /// The record of the building whose villager has this one's profession, or null.
+  const building::Record* Trade() const { return building::WithWorker(Self().Name()); }
+  /// The site rule of that building.
+  building::Site Site() const {
+    const building::Record* trade = Trade();
+    return trade ? trade->site : building::Site::kNone;
+  }
   /// Whether the villager's building has been rested, so that the villager stays at home.
   bool HomeRests() const;
   /// Appends to the list of tasks.

@@ -1,4 +1,4 @@
-// Chooses between staying indoors and stepping out, rattles the sawmill and plans the King's tour.
+// Chooses between staying indoors and stepping out, works at the bench and plans the King's tour.
 #include "scripts/_NPC/NPC_InBuildingWorker_script.h"
 
 #include "scripts/Economy/Building_script.h"
@@ -33,7 +33,8 @@ void NPC_InBuildingWorker_script::PerformIdleAction() {
   const bool goesOut = (king && OnMenuBoard()) || Random::Below(0, king ? 3 : 5) == 0;
   const bool rests = Worker->HomeRests();
   if (!goesOut || rests) {
-    if (Worker->Is(profession::kSawmillWorker) && !rests) Worker->Queue({task::kSaw});
+    const building::Record* trade = Worker->Trade();
+    if (trade && trade->indoorTask && !rests) Worker->Queue({trade->indoorTask});
     Worker->Queue({task::kDoNothing, task::kBeIdleInBuilding});
     return;
   }

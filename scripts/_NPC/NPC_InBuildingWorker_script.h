@@ -18,7 +18,7 @@ class NPC_InBuildingWorker_script : public Global_script {
   void MillerIdleAction();
   /// Queues one leg of the King's tour.
   void KingNotHomeIdleAction();
-  /// Shakes the sawmill for a while and then pulses `workDone`.
+  /// Shakes the home for a while, as a saw does, and then pulses `workDone`.
   void Saw();
 
   Ref<NPC_GroundLevel_script> Worker;

@@ -6,14 +6,11 @@ namespace hearthmere::profession {
 
 inline constexpr char kLumberjack[] = "Lumberjack";
 inline constexpr char kStonemason[] = "Stonemason";
-inline constexpr char kSawmillWorker[] = "Sawmill Worker";
 inline constexpr char kPotatoFarmer[] = "Potato Farmer";
 inline constexpr char kWheatFarmer[] = "Wheat Farmer";
 inline constexpr char kMiller[] = "Miller";
 inline constexpr char kBaker[] = "Baker";
 inline constexpr char kFisherman[] = "Fisherman";
-inline constexpr char kGatherer[] = "Gatherer";
-inline constexpr char kProspector[] = "Prospector";
 inline constexpr char kWellWorker[] = "Well Worker";
 inline constexpr char kMiner[] = "Miner";
 inline constexpr char kKing[] = "King";

@@ -48,7 +48,7 @@ inline constexpr char kNorth[] = "North";
 inline constexpr char kEast[] = "East";
 inline constexpr char kSouth[] = "South";
 inline constexpr char kWest[] = "West";
-/// The prospector's own spot on the road side.
+/// The spot on the road side from which a villager pans for gold.
 inline constexpr char kSouth2[] = "South2";
 
 /// Clockwise, as the tiles number their sides.

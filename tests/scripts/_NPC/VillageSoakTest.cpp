@@ -23,11 +23,11 @@ constexpr Rect kHouse{{-0.36f, -0.26f}, {0.36f, 0.33f}};
 constexpr Rect kWell{{-0.14f, -0.14f}, {0.14f, 0.14f}};
 
 const std::map<std::string, std::string> kTradeTasks = {
-    {profession::kLumberjack, task::kShakeTree},  {profession::kGatherer, task::kGatherApples},
-    {profession::kStonemason, task::kCutStone},   {profession::kWheatFarmer, task::kHoe},
-    {profession::kPotatoFarmer, task::kHoe},      {profession::kFisherman, task::kDoFish},
-    {profession::kProspector, task::kDoProspect}, {profession::kSawmillWorker, task::kSaw},
-    {profession::kMiller, task::kDoMill},         {profession::kWellWorker, task::kDoIdleAnimation},
+    {profession::kLumberjack, task::kShakeTree}, {"Gatherer", task::kGatherApples},
+    {profession::kStonemason, task::kCutStone},  {profession::kWheatFarmer, task::kHoe},
+    {profession::kPotatoFarmer, task::kHoe},     {profession::kFisherman, task::kDoFish},
+    {"Prospector", task::kDoProspect},           {"Sawmill Worker", task::kSaw},
+    {profession::kMiller, task::kDoMill},        {profession::kWellWorker, task::kDoIdleAnimation},
     {profession::kKing, task::kDoIdleAnimation}};
 
 /// Whether a building or a well lacked one of the paths that its villager walks.
@@ -50,7 +50,7 @@ std::string Trespass(const NPC_GroundLevel_script& villager) {
   if (onRoad && std::min(std::abs(onScreen.x), std::abs(onScreen.y)) < 0.17f) return "";
   if (tile.MyInt == villager.HomeTile || tile.castleCard || well) return "";
   if (villager.Is(profession::kKing) && tile.BuildingScript) return "";
-  if (tile.GroundString == ground::kWater && !villager.Is(profession::kProspector)) return "is in the water";
+  if (tile.GroundString == ground::kWater && !villager.Is("Prospector")) return "is in the water";
   const float reach = villager.CardinalWorker ? 1.6f : 0.6f;
   const int home = villager.Is(profession::kKing) ? villager.CurrentTile : villager.HomeTile;
   return glm::distance(position, Hub::Tiles[home]->Self().XY()) < reach ? ""

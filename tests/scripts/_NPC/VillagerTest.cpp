@@ -176,13 +176,13 @@ TEST_F(VillagerTest, ChoosersOfferOnlyWorkThatIsThere) {
   Lay(1, 1, ground::kWater);
   Lay(0, 2, ground::kWater);
   Build(0, 1, building::kGatherer, 2);
-  NPC_GroundLevel_script& villager = Villager(profession::kGatherer);
+  NPC_GroundLevel_script& villager = Villager("Gatherer");
   game->Frames(1);
   NPC_CardinalWorker_script& chooser = *villager.CardinalWorker;
 
   EXPECT_FALSE(chooser.RandomTree(Tree_script::kFullGrown));
   std::set<Tree_script*> reserved;
-  while (const Ref<Tree_script> tree = chooser.RandomTreeForGatherer())
+  while (const Ref<Tree_script> tree = chooser.RandomTreeInOrchards())
     ASSERT_TRUE(reserved.insert(tree.Get()).second);
   EXPECT_EQ(reserved.size(), 9u);
 
@@ -193,7 +193,7 @@ TEST_F(VillagerTest, ChoosersOfferOnlyWorkThatIsThere) {
     casts.insert(chooser.WorkPointCardinal + " to " + chooser.WorkingCardinalInGameSpace);
   }
   EXPECT_THAT(casts, testing::ElementsAre("North to South", "West to East"));
-  EXPECT_FALSE(chooser.prospectorHasWork());
+  EXPECT_FALSE(chooser.FindPanningSpot());
 
   Lay(1, 1, "FieldWheat03");
   EXPECT_FALSE(chooser.FindFieldToHoe());

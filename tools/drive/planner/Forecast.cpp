@@ -36,10 +36,11 @@ Boost BoostOf(Trade trade, Good good, const Output& output) {
 }
 
 /// The landscape on which a work's yield depends.
-constexpr Terrain LandscapeOf(Work work) {
+Terrain LandscapeOf(Work work) {
   if (work == kFlock || work == kPotatoFarm || work == kWheatFarm) return kGrass;
-  if (work == kWoodcutter || work == kGatherer) return kTrees;
-  if (work == kBoat || work == kFisherman || work == kProspector) return kLake;
+  const building::Site site = SiteOf(work);
+  if (work == kWoodcutter || site == building::Site::kOrchards) return kTrees;
+  if (work == kBoat || work == kFisherman || site == building::Site::kGoldShore) return kLake;
   return work == kStonemason ? kRock : kEmpty;
 }
 
@@ -151,14 +152,16 @@ class Future {
     if (work < kProducerCount) {
       const Terrain landscape = LandscapeOf(work);
       float site = landscape == kEmpty ? 1 : kSiteWithoutHope + kSitePerHope * surveyor_.Hope(landscape);
-      if (work == kOrchard)
-        site = std::min(1.0f, land_.outputs[kGatherer].count / (1 + land_.outputs[work].count / 2));
+      if (work == kOrchard) {
+        static const Work pickers = WorkOn(building::Site::kOrchards);
+        site = std::min(1.0f, land_.outputs[pickers].count / (1 + land_.outputs[work].count / 2));
+      }
       if (kind.trade == Trade::kFarming) site *= std::max(0.0f, 1 - kTurnsPerCrop / turnsLeft_);
       Output& output = land_.outputs[work];
       output.count += share;
       output.yield += share * site * kind.usualYield;
-      output.tries +=
-          share * std::max(site * kind.usualYield, (work == kGatherer ? site : 1) * kind.usualTries);
+      output.tries += share * std::max(site * kind.usualYield,
+                                       (kind.site == building::Site::kOrchards ? site : 1) * kind.usualTries);
       holdings_.capacity[kind.output] += 10 * share;
     }
     left_ -= share;

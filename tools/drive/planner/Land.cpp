@@ -79,6 +79,19 @@ void LandSurveyor::NoteWork(Land& land, int tile) {
 }
 
 Output LandSurveyor::OutputAt(int tile, Work work) {
+  switch (SiteOf(work)) {
+    case building::Site::kOrchards:
+      return Berries(tile);
+    case building::Site::kGoldShore: {
+      // One empty tile cannot become both.
+      const float rock = Beside(tile, kRock), water = Beside(tile, kLake);
+      float chance = std::min(1.0f, rock) * std::min(1.0f, water);
+      if (rock < 1 && water < 1) chance /= 2;
+      return {1, chance * kGoldChance, chance};
+    }
+    case building::Site::kNone:
+      break;
+  }
   switch (work) {
     case kWoodcutter:
       return {1, Beside(tile, kTrees)};
@@ -87,27 +100,18 @@ Output LandSurveyor::OutputAt(int tile, Work work) {
     case kPotatoFarm:
     case kWheatFarm:
       return {1, Fields(tile, work) / kTurnsPerCrop};
-    case kGatherer:
-      return Berries(tile);
     case kOrchard: {
-      float gatherers = 0;
+      float pickers = 0;
       for (const int other : map_->Around(tile)) {
-        gatherers += map_->cells[other].work == kGatherer ? 1
-                     : TerrainAt(other) == kEmpty         ? kHopeOfGatherer * hope_[kTrees]
-                                                          : 0;
+        pickers += SiteOf(map_->cells[other].work) == building::Site::kOrchards ? 1
+                   : TerrainAt(other) == kEmpty ? kHopeOfPicker * hope_[kTrees]
+                                                : 0;
       }
-      return {1, gatherers};
+      return {1, pickers};
     }
     case kFisherman: {
       const float shore = std::min(1.0f, Beside(tile, kLake));
       return {1, shore * std::clamp(LargestRegionBeside(tile, kLake), 2.0f, kSureLake) / kSureLake, shore};
-    }
-    case kProspector: {
-      // One empty tile cannot become both.
-      const float rock = Beside(tile, kRock), water = Beside(tile, kLake);
-      float chance = std::min(1.0f, rock) * std::min(1.0f, water);
-      if (rock < 1 && water < 1) chance /= 2;
-      return {1, chance * kGoldChance, chance};
     }
     case kFlock: {
       regionSize_[tile] = 0;

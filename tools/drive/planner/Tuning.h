@@ -18,7 +18,7 @@ inline constexpr float kHeatPerTry = 0.00002f;
 /// The chance of a wanted landscape beside a building when such cards abound, and how many make half of it.
 inline constexpr float kMostHope = 0.8f;
 inline constexpr float kCardsForHalfHope = 3;
-inline constexpr float kHopeOfGatherer = 0.3f;
+inline constexpr float kHopeOfPicker = 0.3f;
 /// The tiles by which a forest, lake or pasture with an open shore is expected to grow.
 inline constexpr float kRegionGrowth = 4;
 /// A planned building's share of its usual yield.

@@ -148,6 +148,8 @@ struct WorkKind {
   /// What one of them makes in a turn on a fair site, and what it would if it never missed.
   float usualYield = 0, usualTries = 0;
   std::array<Good, 3> inputs{kNoGood, kNoGood, kNoGood};
+  /// The site rule of the building's record.
+  building::Site site = building::Site::kNone;
 };
 
 constexpr Good GoodNamed(std::string_view name) {
@@ -194,6 +196,7 @@ constexpr WorkKind KindOf(const Tuning& tuning) {
     if (record->onLot) kind.card = kLotCard;
     kind.trade = TradeOf(record->consumers);
     kind.output = GoodNamed(record->product);
+    kind.site = record->site;
     for (int i = 0; i < 3; ++i) kind.inputs[i] = GoodNamed(record->inputs[i]);
   } else {
     for (const good::Record& good : good::kRecords) {
@@ -236,6 +239,19 @@ inline const std::array<WorkKind, kWorkCount> kWorks = [] {
   for (int work = 0; work < kWorkCount; ++work) works[work] = KindOf(kTunings[work]);
   return works;
 }();
+
+/// The site rule of a work, none for no work.
+inline building::Site SiteOf(Work work) {
+  return work < kWorkCount ? kWorks[work].site : building::Site::kNone;
+}
+
+/// The work whose building follows the site rule.
+inline Work WorkOn(building::Site site) {
+  for (int work = 0; work < kWorkCount; ++work) {
+    if (kWorks[work].site == site) return static_cast<Work>(work);
+  }
+  return kNoWork;
+}
 
 template <class T>
 using PerGood = std::array<T, kGoodCount>;
