@@ -256,7 +256,8 @@ constexpr std::string_view ProductOf(std::string_view name) {
   return record ? record->product : std::string_view{};
 }
 
-/// Whether every good that a record names is one, and no two records share a name or a picture.
+/// Whether every good that a record names is one, no two records share a name or a picture, and a
+/// building on the gold shore, and it alone, has a ground to mark its lot with.
 constexpr bool Sound(const Record& record) {
   const auto isGood = [](std::string_view name) { return name.empty() || good::Find(name); };
   for (const std::string_view input : record.inputs) {
@@ -271,6 +272,7 @@ constexpr bool Sound(const Record& record) {
   for (const Record& other : kRecords) {
     if (&other != &record && (other.name == record.name || other.sprite == record.sprite)) return false;
   }
+  if ((record.site == Site::kGoldShore) == record.siteGround.empty()) return false;
   return isGood(record.product) && isGood(record.colour) && record.sprite >= 0;
 }
 

@@ -155,7 +155,7 @@ void Building_script::CheckGoldShore() {
     return std::ranges::any_of(Neighbours(*MyTile), [test](const auto& tile) { return test(*tile); });
   };
   if (!borders(IsMountain) || !borders(IsWater)) return;
-  MyTile->SetGroundTexture(FindGroundTextureInt(std::string(building::Find(BuildingName)->siteGround)));
+  MyTile->SetGroundTexture(FindGroundTextureInt(building::Find(BuildingName)->siteGround));
   goldShoreFound = true;
 }
 

@@ -63,6 +63,12 @@ TEST_F(LookUpsTest, EveryBuildingsRecordMeetsTheGoodsAndThePicturesThatTheGameLo
     if (!record.worker.empty()) {
       EXPECT_EQ(Hub::FindSpriteInt(record.worker) < 0, record.name == "Castle");
     }
+    if (!record.siteGround.empty()) {
+      EXPECT_GE(Hub::FindGroundTextureInt(record.siteGround), 0);
+    }
+    if (!record.restingTool.empty()) {
+      EXPECT_TRUE(Hub::GetToolSprite(record.restingTool));
+    }
   }
 }
 
