@@ -16,21 +16,7 @@ namespace hearthmere {
 
 REGISTER_COMPONENT(NPC_GroundLevel_script);
 
-namespace {
-
 using building::Workplace;
-
-struct Calling {
-  Workplace workplace = Workplace::kNone;
-  std::string_view tool;
-};
-
-Calling CallingOf(const Object& villager) {
-  const building::Record* home = building::WithWorker(villager.Name());
-  return home ? Calling{home->workplace, home->tool} : Calling{};
-}
-
-}  // namespace
 
 void NPC_GroundLevel_script::Start() {
   SpriteMain = Self().Child(0).Sprite();
@@ -45,7 +31,7 @@ void NPC_GroundLevel_script::Start() {
   Tiles[HomeTile]->MyWorker = Self();
   QueueFirstTasks();
 
-  const Workplace workplace = CallingOf(Self()).workplace;
+  const Workplace workplace = Trade() ? Trade()->workplace : Workplace::kNone;
   if (workplace == Workplace::kOutdoors) AddCardinalWorker();
   if (workplace == Workplace::kIndoors) AddInBuildingWorker();
   if (Site() == building::Site::kGoldShore) Tiles[HomeTile]->BuildingScript->CheckGoldShore();
@@ -100,7 +86,7 @@ void NPC_GroundLevel_script::QueueRoadTo(int tile, const std::string& stepTask) 
 }
 
 void NPC_GroundLevel_script::AttachToolIfNeeded() {
-  if (const std::string_view tool = CallingOf(Self()).tool; !tool.empty())
+  if (const std::string_view tool = Trade() ? Trade()->tool : ""; !tool.empty())
     NPCAnimator->AttachTool(std::string(tool));
 }
 
