@@ -33,11 +33,6 @@ constexpr float kTurnButtonsY = -0.52f;
 constexpr Vec2 kBadgePlace{0.35f, -0.35f};
 constexpr float kBadgeScale = 0.28f, kBuildMenuScale = 0.4f;
 
-/// What the interface takes of the screen, in its own units: the bar at the top, the rim of the cancel
-/// button at the bottom, and the column of round buttons at the top right.
-constexpr float kRoomAbove = 0.9f, kRoomBelow = 0.45f;
-constexpr Vec2 kMenuColumn{0.7f, 3.7f};
-constexpr float kInterfaceLongSide = 10;
 /// The build button leaves only the rim of its card to the tap that lays a bare lot.
 constexpr float kBuildMenuReach = 0.84f;
 
@@ -120,20 +115,9 @@ void GameMarker_script::InstantOn(bool keepInView) {
   if (keepInView) KeepInView();
 }
 
-// A button of the interface that lay over the marker would take the tap that was meant for it.
-void GameMarker_script::KeepInView() {
-  const float unit = std::max(ScreenWidthWorld, ScreenHeightWorld) / kInterfaceLongSide;
-  const float belowTop =
-      glm::dot(CameraScript->Self().XY() - Self().XY(), GlobalVectorUp) + Camera::Main()->size;
-  const bool besideMenu = belowTop - ViewBox().LocalScale().y / 2 < kMenuColumn.y * unit;
-  const Vec2 lowerLeft = Vec2(0, kRoomBelow) * unit;
-  const Vec2 upperRight = Vec2(besideMenu ? kMenuColumn.x : 0, kRoomAbove) * unit;
-
-  Object& clearance = Self().Child("Clearance");
-  clearance.SetLocalXY(ViewBox().LocalXY() + (upperRight - lowerLeft) / 2.0f);
-  clearance.SetLocalScale(ViewBox().LocalScale() + upperRight + lowerLeft);
-  CameraScript->KeepTransformInView(clearance);
-}
+// A button of the interface that lay over the marker would take the tap that was meant for it, so the
+// marker's buttons are brought into the room that the interface leaves free.
+void GameMarker_script::KeepInView() { CameraScript->KeepInPlayRoom(ViewBox()); }
 
 void GameMarker_script::BlinkOn() { StartRoutine(routine::kBlinkOnCoroutine, BlinkOnCoroutine()); }
 

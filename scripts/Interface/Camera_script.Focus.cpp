@@ -93,6 +93,20 @@ void Camera_script::KeepTransformInView(Object& target) {
   GlideTo(LimitedPosition(Vec3(nearest, 0)), Cam->size);
 }
 
+void Camera_script::KeepInPlayRoom(const Object& target) {
+  const Rect room = RoomInWorld(PlayRoom(), Cam->size);
+  const Vec2 scale = target.Scale();
+  const Vec2 half = (landscape ? Vec2(scale.y, scale.x) : scale) / 2.0f;
+  const Vec2 low = target.XY() - half, high = target.XY() + half;
+  Vec2 position = Self().XY();
+  for (const int axis : {0, 1}) {
+    // The camera's places from which the room holds the box; a box larger than the room is centred in it.
+    const float least = high[axis] - room.max[axis], most = low[axis] - room.min[axis];
+    position[axis] = least <= most ? std::clamp(position[axis], least, most) : (least + most) / 2;
+  }
+  GlideTo(position, Cam->size);
+}
+
 void Camera_script::FollowWorker(Object& worker) {
   WorkerToFollowTransform = worker;
   followingWorker = true;

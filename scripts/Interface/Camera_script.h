@@ -63,6 +63,9 @@ class Camera_script : public Global_script {
   void ZoomInOnTransform(Object& target);
   /// Pans just far enough to bring the object into view.
   void KeepTransformInView(Object& target);
+  /// Pans just far enough to bring the object's whole box into the room that the interface of a game in
+  /// play leaves free, even where the board would otherwise stand still in that room.
+  void KeepInPlayRoom(const Object& target);
   void FollowWorker(Object& worker);
   void MapView();
   /// The closer map view with which a game ends.
