@@ -1,5 +1,6 @@
 // The zoom presets, and the glide that pans and zooms so that both arrive together.
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Economy/ScorePanel_script.h"
 
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
@@ -94,7 +95,19 @@ void Camera_script::KeepTransformInView(Object& target) {
 }
 
 void Camera_script::KeepInPlayRoom(const Object& target) {
-  const Rect room = RoomInWorld(PlayRoom(), Cam->size);
+  Rect free = PlayRoom();
+  // The points and faith counters hang under the bar, over the board's top rows, which they leave in
+  // sight; the marker's buttons keep off them too, on the side of them that leaves the most room.
+  if (const Rect counters = OnScreen(*ScorePanel->Self().Parent(), Vec2(0), true); counters.Overlaps(free)) {
+    const Rect sides[]{{free.min, {free.max.x, counters.min.y}},
+                       {{free.min.x, counters.max.y}, free.max},
+                       {free.min, {counters.min.x, free.max.y}},
+                       {{counters.max.x, free.min.y}, free.max}};
+    free = *std::ranges::max_element(sides, {}, [](const Rect& side) {
+      return std::max(side.Size().x, 0.0f) * std::max(side.Size().y, 0.0f);
+    });
+  }
+  const Rect room = RoomInWorld(free, Cam->size);
   const Vec2 scale = target.Scale();
   const Vec2 half = (landscape ? Vec2(scale.y, scale.x) : scale) / 2.0f;
   const Vec2 low = target.XY() - half, high = target.XY() + half;
