@@ -10,6 +10,7 @@
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "tests/support/BoardTest.h"
+#include "tools/drive/Player.h"
 
 namespace hearthmere {
 namespace {
@@ -90,6 +91,38 @@ TEST_F(GameMarkerTest, TheInterfaceCoversNoCardAndNoTurnButtonAtTheScreensEdges)
         for (const char* button : {"InGameMenu_Button", "StarInfo_Button", "MapView_Button", "Deselector"}) {
           EXPECT_GT(glm::distance(piece->XY(), Require(button).XY()), 0.68f)
               << button << " on " << piece->Name();
+        }
+      }
+    }
+  }
+}
+
+// A points level has its points button and counters at the top of the screen and the goods categories at
+// the top left; a card snapped on the tile nearest each of them still shows both turn buttons free.
+TEST_F(GameMarkerTest, NoPieceOfTheInterfaceCoversTheTurnButtonsOfACardOnAPointsLevel) {
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+    for (const bool landscape : {false, true}) {
+      for (const char* near : {"PointsOverview_Button", "GoodsConstruction"}) {
+        SCOPED_TRACE(
+            fmt::format("{}x{} {} near {}", width, height, landscape ? "landscape" : "portrait", near));
+        Launch({.landscape = landscape, .width = width, .height = height});
+        EnterLevel(17);
+        const Vec2 button = OnScreen(Require(near));
+        Tile_script* nearest = nullptr;
+        for (const Ref<Tile_script>& tile : Hub::Tiles) {
+          if (tile->Content == state::kSet || tile->Content == state::kEndOfMap) continue;
+          if (!nearest || glm::distance(OnScreen(tile->Self()), button) <
+                              glm::distance(OnScreen(nearest->Self()), button)) {
+            nearest = tile.Get();
+          }
+        }
+        ASSERT_NE(nearest, nullptr);
+        nearest->Activate();
+        const Ref<Card_script> card = Hold(0, ground::kRoadBend);
+        SnapCard(*game, {.card = card, .tile = nearest->MyInt, .rotation = card->RotationInt});
+        game->WaitUntil("the camera to stand", [] { return !Hub::CameraScript->focusing; });
+        for (const char* turn : {"RotateLeft", "RotateRight"}) {
+          EXPECT_TRUE(game->Reach(Require(turn))) << turn << ": " << game->OutOfReach(Require(turn));
         }
       }
     }
