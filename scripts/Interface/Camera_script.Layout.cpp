@@ -254,10 +254,9 @@ void Camera_script::PositionOverlays() {
 }
 
 void Camera_script::ShrinkForSlenderScreens() {
-  if (SlenderPortrait()) {
-    MainMenuLogo->SetLocalScale(0.8f);
-    Require("InfoScroll").SetLocalScale(1.2f);
-  }
+  // The logo is set either way, since a window dragged off a slender shape must not keep it small.
+  MainMenuLogo->SetLocalScale(SlenderPortrait() ? 0.8f : 1.0f);
+  if (SlenderPortrait()) Require("InfoScroll").SetLocalScale(1.2f);
   if (!SlenderLandscape()) return;
   for (const char* menu : kTallMenus) Require(fmt::format("{} (Landscape)", menu)).SetLocalScale(0.65f);
 }

@@ -251,6 +251,27 @@ TEST_F(CameraTest, InLandscapeTheBoardTakesTheWholeHeightBetweenTheBarAndTheHeld
   }
 }
 
+TEST_F(CameraTest, TheMainMenuLogoTakesAFreshStartsSizeAfterAResize) {
+  // The logo is drawn smaller on a slender portrait screen; leaving that shape must undo it.
+  const auto logoOnScreen = [] {
+    const Affine seen = View().Cam->ToScreen() * Require("MainMenuLogo").World();
+    return glm::length(seen.xAxis);
+  };
+  std::map<std::pair<int, int>, float> fresh;
+  for (const auto& [width, height] : kShapes) {
+    Launch(
+        {.landscape = width > height, .width = std::min(width, height), .height = std::max(width, height)});
+    fresh[{width, height}] = logoOnScreen();
+  }
+  Launch({.width = 1080, .height = 2400});
+  for (const auto& [width, height] : kShapes) {
+    game->Reshape(width, height);
+    game->Frames(2);
+    const float expected = fresh[{width, height}];
+    EXPECT_NEAR(logoOnScreen(), expected, 0.03f * expected) << width << "x" << height;
+  }
+}
+
 TEST_F(CameraTest, TurningTheScreenInPlaceKeepsTheInterfaceUprightAndAtItsSize) {
   Launch();
   game->Tap("Settings_Button");
