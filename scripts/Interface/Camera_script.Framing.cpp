@@ -274,4 +274,22 @@ void Camera_script::FrameIntroduction() {
   ScreenWidthOnZoomStart = Screen::Width();
 }
 
+void Camera_script::FramePreview() {
+  List<Rect> pieces{PicturesOnScreen(LevelTitleScript->Self()), PicturesOnScreen(DeckMessageScript->Self()),
+                    OnScreen(*PrevMenuButton, Vec2(0), true), OnScreen(*NextMenuButton, Vec2(0), true)};
+  if (MenuScript->OpenMenu) {
+    for (const Object* child : MenuScript->OpenMenu->Children()) {
+      // The highscore button comes a moment later in the top right corner; its room is kept for it.
+      pieces.push_back(OnScreen(*child, Vec2(0), child->Name() != "TopRightIcon"));
+    }
+  }
+  const float screen = static_cast<float>(Screen::Width()) * Screen::Height();
+  std::erase_if(pieces, [&](const Rect& box) { return box.min.x > box.max.x || Area(box) >= screen / 2; });
+  const Rect room = RoomLeftBy(pieces);
+  const float margin = kIntroductionMargin * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+  const Rect inside{room.min + margin, room.max - margin};
+  const float size = SizeToFitIn(inside.Size().x > 0 && inside.Size().y > 0 ? inside : room);
+  JumpTo(BoardGO->XY() - RoomInWorld(room, size).Centre(), size);
+}
+
 }  // namespace hearthmere

@@ -76,6 +76,8 @@ class Camera_script : public Global_script {
   void FrameMapBeside(List<Rect> pieces);
   /// Glides so that the whole board, its ring too, lies clear of a level's introduction.
   void FrameIntroduction();
+  /// Jumps so that the sandbox picker's map lies clear of the picker's buttons, its title and its deck.
+  void FramePreview();
 
   // These jump.
   void ShowCastle();

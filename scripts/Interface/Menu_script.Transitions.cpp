@@ -103,6 +103,8 @@ Routine Menu_script::GoToCreateMapMenuCoroutine() {
   ShowMenu(menu::kMapPicker);
   LevelTitleScript->Show();
   DeckMessageScript->Show();
+  // The map was built before the picker's buttons came; it is shown in the room they leave.
+  CameraScript->FramePreview();
   TouchBlocker->SetActive(true);
   MenuBackgroundAndAnimation->FadeInFullScreen();
   MapCreator->SetLevelInfoScript();

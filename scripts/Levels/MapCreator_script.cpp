@@ -147,6 +147,8 @@ void MapCreator_script::CreateMapInstant() {
   ShowMapTitle();
   DeckMessageScript->ShowMapSizeSign();
   DeckMessageScript->SetMapSizeSignFromLoadedLevel();
+  // The picker's buttons and signs stand over the map view; the map is shown in the room between them.
+  if (MenuScript->OpenMenuString == kPickerMenu) CameraScript->FramePreview();
   // A saved game is loaded onto the stored map, so only the next save may change that.
   if (Storage().GetInt(key::GameExists(key::kSandboxSlot)) == 0) SaveMyself();
 }
@@ -273,12 +275,19 @@ void MapCreator_script::SlideIn(int ThisDirection) {
   StartRoutine(routine::kSlideInCoroutine, SlideInCoroutine());
 }
 
-Routine MapCreator_script::SlideOutCoroutine() { co_await SlideTo(SidePoint()); }
+// The map is framed beside the picker's buttons, so the slides start from and end at where it is seen.
+Routine MapCreator_script::SlideOutCoroutine() {
+  const Vec2 home = CameraScript->Self().XY();
+  co_await SlideTo(home + SideStep(home));
+}
 
 Routine MapCreator_script::SlideInCoroutine() {
-  CameraScript->Self().SetXY(SidePoint());
-  co_await SlideTo(Vec2(0));
+  const Vec2 home = CameraScript->Self().XY();
+  CameraScript->Self().SetXY(home + SideStep(home));
+  co_await SlideTo(home);
 }
+
+Vec2 MapCreator_script::SideStep(Vec2 camera) const { return SidePoint() - 2.0f * camera; }
 
 Vec2 MapCreator_script::SidePoint() const {
   return Direction == 1 ? TopLeftOfScreen->XY() + BottomLeftOfScreen->XY()

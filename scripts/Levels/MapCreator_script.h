@@ -72,6 +72,8 @@ class MapCreator_script : public Global_script {
   void StopSwitching();
   Routine SwitchMap(int step);
   Vec2 SidePoint() const;
+  /// One screen width to the slide's side of a camera standing there.
+  Vec2 SideStep(Vec2 camera) const;
   Routine SlideTo(Vec2 goal);
 };
 

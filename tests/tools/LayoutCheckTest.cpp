@@ -3,6 +3,7 @@
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Levels/MapCreator_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Situations.h"
@@ -88,6 +89,32 @@ TEST_F(LayoutCheckTest, ALevelFromItsStartToItsScreenshotCoversNothingOnAnyScree
       ExpectClear("the screenshot view with its message");
       game->Wait(4);
       ExpectClear("the screenshot view");
+    }
+  }
+}
+
+TEST_F(LayoutCheckTest, TheSandboxPickersButtonsLeaveEveryMapsTilesInSight) {
+  for (const auto& [width, height] :
+       {std::pair{540, 960}, {720, 1280}, {768, 1024}, {1080, 2400}, {1536, 2048}}) {
+    for (const bool landscape : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}x{}, landscape {}", width, height, landscape));
+      Launch({.landscape = landscape, .width = width, .height = height});
+      Hub::MapCreator->CurrentLevel = 0;
+      Hub::MenuScript->sandboxWarningshown = true;
+      game->Tap("CreateMap_Button");
+      WaitForMenu(*game, "CreateMapMenu1");
+      game->Wait(1);
+      for (int map = 0;; ++map) {
+        ExpectClear(fmt::format("map {}", map + 1));
+        if (const char* shots = std::getenv("HEARTHMERE_SHOTS")) {
+          game->Shot(
+              fmt::format("{}/pick_{}x{}_{}_{}.png", shots, width, height, landscape ? "l" : "p", map + 1));
+        }
+        if (map + 1 == Hub::MapCreator->AllLevels.Count()) break;
+        game->Tap("NextMenu_Button");
+        game->WaitUntil("the next map", [] { return Hub::MapCreator->switchCompleted; });
+        game->Frames(3);
+      }
     }
   }
 }

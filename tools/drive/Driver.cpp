@@ -182,11 +182,12 @@ void AddBoard(List<Piece>& pieces, bool withRing) {
   for (Piece& tile : tiles) pieces.push_back(std::move(tile));
 }
 
-/// The screens that are there to show the board: a game in play, a level's introduction, its end and the
-/// screenshot view. The other menus are looked at instead of the board behind them.
+/// The screens that are there to show the board: a game in play, a level's introduction, its end, the
+/// screenshot view and the sandbox's map picker, which shows the chosen map. The other menus are looked at
+/// instead of the board behind them.
 bool ShowsTheBoard() {
-  static const List<std::string> kBoardScreens = {"", "GameStartMenu", "GameStartMenu2", "GameFinishedMenu",
-                                                  "WaitForScreenshotMenu"};
+  static const List<std::string> kBoardScreens = {
+      "", "GameStartMenu", "GameStartMenu2", "GameFinishedMenu", "WaitForScreenshotMenu", "CreateMapMenu1"};
   return Global_script::MenuScript && kBoardScreens.Contains(Global_script::MenuScript->OpenMenuString);
 }
 

@@ -70,7 +70,11 @@ TEST_F(MapCreatorTest, TheArrowsPageThroughAllMapsAndTheChoiceIsKept) {
     EXPECT_THAT(game->Texts(), Contains(fmt::format("Map {} / 24", map + 1)));
     EXPECT_EQ(Hub::BoardSizeY - 2, 7 + map / 3 * 4);
     EXPECT_EQ(Hub::BoardSizeX - 2, 5 + map / 3 * 2);
-    EXPECT_TRUE(Arrived(Hub::CameraScript->Self().XY(), Vec2(0)));
+    // The slide has come to rest where the map lies clear of the picker's buttons.
+    const Vec2 rest = Hub::CameraScript->Self().XY();
+    game->Frames(2);
+    EXPECT_TRUE(Arrived(Hub::CameraScript->Self().XY(), rest));
+    EXPECT_THAT(game->Covered(), testing::IsEmpty());
   }
   EXPECT_FALSE(game->CanTap("NextMenu_Button"));
   Switch("PreviousMenu_Button");
