@@ -42,6 +42,8 @@ void StartSandboxGame() {
   // During a switch, the board would be replaced under the starting game.
   if (!Global_script::MapCreator->switchCompleted) return;
   Global_script::SoundMaker->PlaySoundByString("", sound::kClick);
+  // The game begins from the whole map's view, not from the picker's frame beside its buttons.
+  Global_script::CameraScript->MapViewInstant();
   Game_script& game = *Global_script::GameScript;
   game.StartRoutine(routine::kGameStartCoroutine2, game.GameStartCoroutine2());
 }
