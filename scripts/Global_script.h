@@ -215,7 +215,7 @@ class Global_script : public RoutineOwner {
   /// Resets the game's state for a freshly built sandbox map; destroys nothing and touches no menu.
   static void ClearForSandbox();
 
-  // ---- Word tables (Global_script.Words.cpp; the particle in Language/KoreanParticle.cpp)
+  // ---- Word tables (Language/Words.cpp; the particle in Language/KoreanParticle.cpp)
 
   /// The name of a good, building or card: unchanged in English, else its German or "".
   static std::string Translate(const std::string& IconName);

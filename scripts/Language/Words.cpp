@@ -1,5 +1,5 @@
-// The words from which sentences about goods, buildings and cards are composed. Those of the goods and
-// the buildings are in their records; these tables hold the cards' and a few more.
+// The words from which sentences about goods, buildings and cards are composed: the hub's word lookups.
+// Those of the goods and the buildings are in their records; these tables hold the cards' and a few more.
 #include "scripts/Global_script.h"
 #include "scripts/NameTable.h"
 
