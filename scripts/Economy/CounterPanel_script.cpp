@@ -13,7 +13,7 @@ constexpr int kFramesToCountUp = 20;
 /// The number with its thousands set apart as the language does it.
 std::string Grouped(int number) {
   std::string text = std::to_string(std::abs(number));
-  const char separator = Global_script::MyLanguage == language::kGerman ? '.' : ',';
+  const char separator = language::IsGerman() ? '.' : ',';
   for (auto at = std::ssize(text) - 3; at > 0; at -= 3) text.insert(text.begin() + at, separator);
   return number < 0 ? "-" + text : text;
 }

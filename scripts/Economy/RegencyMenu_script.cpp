@@ -73,7 +73,9 @@ std::string WithObjectParticle(std::string sentence, const std::string& good) {
 }
 
 std::string Compose(const char* sentence, const std::string& consumer, const std::string& good) {
-  const bool korean = Hub::MyLanguage != language::kEnglish && Hub::MyLanguage != language::kGerman;
+  // Korean as the cut of the sentence takes it: every code but English and German, so that an unknown
+  // code gets Korean words to go with the Korean half that LanguageCutout gives it.
+  const bool korean = !language::IsEnglish() && !language::IsGerman();
   const auto word = [korean](const std::string& name) {
     if (name.empty()) return name;
     return korean ? language::Korean(name) : Hub::GetPluralString(Hub::Translate(name));

@@ -208,7 +208,8 @@ void Camera_script::Arrive() {
 }
 
 void Camera_script::DoShowTurnsLeftMessage() {
-  MessageToPlayerSystem->ShowMessageForSeconds(TurnsLeftText(BoardScript->TurnsLeft(), MyLanguage), 3);
+  MessageToPlayerSystem->ShowMessageForSeconds(TurnsLeftText(BoardScript->TurnsLeft(), language::Players()),
+                                               3);
 }
 
 }  // namespace hearthmere

@@ -104,7 +104,7 @@ void InfoScroll_script::Present(const ScrollEntry& entry) {
 }
 
 void InfoScroll_script::SetTitle(const std::string& title) {
-  if (MyLanguage == language::kKorean) {
+  if (language::IsKorean()) {
     TitleText->text = "<size=64>" + title + "</size>";
     return;
   }

@@ -20,8 +20,6 @@ const Node& Catalogue() { return Resources::LoadData("texts/scrolls"); }
 
 std::string Cut(const std::string& text) { return language::InPlayersLanguage(text); }
 
-bool InKorean() { return Hub::MyLanguage == language::kKorean; }
-
 /// The text under that name in the map, or "".
 std::string Field(const Node& map, std::string_view name) {
   const Node* field = map.Find(name);
@@ -89,7 +87,7 @@ RewardWords WordsFor(const std::string& reward, int count) {
 std::string RewardSentence(const RewardWords& words) {
   return fmt::format("{} <color=blue>{}{}{} <i>{}</i></color>.",
                      Cut("From now on you will start every game with_Ab sofort startest du jedes Spiel mit"),
-                     words.number, Hub::MyLanguage == language::kEnglish ? "\n" : " ", words.wording,
+                     words.number, language::IsEnglish() ? "\n" : " ", words.wording,
                      Hub::Translate(words.item));
 }
 
@@ -125,7 +123,7 @@ ScrollEntry RewardScroll() {
 
   const std::string reward = TakeFirst(rewards.RewardStringList);
   const RewardWords words = WordsFor(reward, TakeFirst(rewards.ValueList));
-  entry.body = InKorean() ? KoreanRewardSentence(reward, words) : RewardSentence(words);
+  entry.body = language::IsKorean() ? KoreanRewardSentence(reward, words) : RewardSentence(words);
   if (reward == kCampaignReward) entry.body += Cut(" Congratulations!_ Glückwunsch!");
 
   const int achievements = TakeFirst(rewards.NumberOfAchievementsList);
@@ -133,7 +131,7 @@ ScrollEntry RewardScroll() {
     entry.typeLine = Cut("Campaign finished_Kampagne abgeschlossen");
     entry.icon = Hub::UIIcon("Gift2");
   } else {
-    entry.typeLine = fmt::format("{}{}{}", achievements, InKorean() ? "" : " ",
+    entry.typeLine = fmt::format("{}{}{}", achievements, language::IsKorean() ? "" : " ",
                                  Cut("achievements unlocked_Erfolge erzielt"));
   }
   return entry;
@@ -159,7 +157,7 @@ bool IsScroll(const std::string& key) {
 std::string ScrollBody(const std::string& key) {
   const bool isRoad = Extends(key, "Road") && key != scroll::kRoadNetwork;
   const Node* row = isRoad ? &Catalogue()["road"] : Catalogue()["scrolls"].Find(key);
-  return row ? Field(*row, Hub::MyLanguage) : "";
+  return row ? Field(*row, language::Players()) : "";
 }
 
 }  // namespace hearthmere

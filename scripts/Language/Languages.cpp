@@ -14,7 +14,12 @@ std::string InLanguage(const std::string& text, std::string_view code) {
   return code == kEnglish ? english : Korean(english);
 }
 
-std::string InPlayersLanguage(const std::string& text) { return InLanguage(text, Global_script::MyLanguage); }
+const std::string& Players() { return Global_script::MyLanguage; }
+bool IsEnglish() { return Players() == kEnglish; }
+bool IsGerman() { return Players() == kGerman; }
+bool IsKorean() { return Players() == kKorean; }
+
+std::string InPlayersLanguage(const std::string& text) { return InLanguage(text, Players()); }
 
 std::string Korean(const std::string& english) { return Global_script::LanguageScript->getString(english); }
 

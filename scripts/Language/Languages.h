@@ -15,6 +15,15 @@ inline constexpr char kKorean[] = "KO";
 inline constexpr char kSetting[] = "MyLanguage";
 inline constexpr char kNotSet[] = "NotSet";
 
+/// The player's language: the code as stored, kEnglish, kGerman, kKorean, or another code that an
+/// old or a foreign store left. The questions below ask for one code each, so another code is none of
+/// them; the cut of texts takes it for Korean (see InLanguage), and a place that means "the Korean
+/// half of a text" asks !IsEnglish() && !IsGerman().
+const std::string& Players();
+bool IsEnglish();
+bool IsGerman();
+bool IsKorean();
+
 /// A text in a language. Texts are written "English_Deutsch" and cut at their last "_": "DE" takes
 /// the German half, "EN" the English one, and every other code the Korean for the English half. A
 /// text without "_" is the same in every language.

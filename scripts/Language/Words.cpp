@@ -52,20 +52,21 @@ std::string_view AfterNumberOf(const good::Record& record, std::string_view name
 }  // namespace
 
 std::string Global_script::Translate(const std::string& IconName) {
-  if (MyLanguage == language::kEnglish) return IconName;
+  // Every code but English takes the German word here, an unknown one too, as it always has.
+  if (language::IsEnglish()) return IconName;
   const std::string_view word = InRecords(IconName, [](const auto& r, auto n) { return GermanOf(r, n); });
   return std::string(word.empty() ? LookUp(kGermanNames, IconName) : word);
 }
 
 std::string Global_script::GetPluralString(const std::string& Singular) {
   // The one singular that both languages share, so it cannot tell which is meant.
-  if (Singular == building::kMine) return MyLanguage == language::kEnglish ? "Mines" : "Minen";
+  if (Singular == building::kMine) return language::IsEnglish() ? "Mines" : "Minen";
   const std::string_view word = InRecords(Singular, [](const auto& r, auto n) { return PluralOf(r, n); });
   return std::string(word.empty() ? LookUp(kPlurals, Singular, "*no plural*") : word);
 }
 
 std::string Global_script::AccusativePlural(const std::string& InputString) {
-  if (InputString == good::kGold) return MyLanguage == language::kGerman ? "Gold" : "gold";
+  if (InputString == good::kGold) return language::IsGerman() ? "Gold" : "gold";
   const std::string_view word =
       InRecords(InputString, [](const auto& r, auto n) { return AfterNumberOf(r, n); });
   return std::string(word.empty() ? "no accusative plural" : word);

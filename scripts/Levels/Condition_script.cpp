@@ -11,7 +11,7 @@ constexpr std::string_view kPerMinute = "per Minute: ";
 
 std::string Describe(std::string_view condition) {
   if (condition == "Forester-Woodcutter-Combo") {
-    return Global_script::MyLanguage == language::kEnglish
+    return language::IsEnglish()
                ? "Forester and Woodcutter share at least\none Forest or Meadow Tile"
                : "Förster und Holzfäller haben mindestens\nein gemeinsames Wald oder Wiesenfeld";
   }

@@ -31,16 +31,16 @@ std::string KoreanLine(const LevelInfo_script& info, int count) {
 /// Goods as they follow a number that a turn is to gain: lower case in English, and in German the
 /// plural that a verb takes.
 std::string GainedGoods(const std::string& good) {
-  if (Global_script::MyLanguage == language::kEnglish) return Global_script::AccusativePlural(good);
+  if (language::IsEnglish()) return Global_script::AccusativePlural(good);
   const std::string plural = Global_script::GetPluralString(good);
   return plural == "*no plural*" ? good : plural;
 }
 
 std::string TargetLine(const LevelInfo_script& info, int count) {
-  if (Global_script::MyLanguage == language::kKorean) return KoreanLine(info, count);
+  if (language::IsKorean()) return KoreanLine(info, count);
   if (info.TargetType == target::kScore) {
-    return Global_script::MyLanguage == language::kGerman ? fmt::format("{} Punkten oder mehr.", count)
-                                                          : fmt::format("a score of {} or more.", count);
+    return language::IsGerman() ? fmt::format("{} Punkten oder mehr.", count)
+                                : fmt::format("a score of {} or more.", count);
   }
   const std::string good = Global_script::Translate(info.TargetItem);
   if (info.TargetType == target::kGain) {
