@@ -123,15 +123,19 @@ Rect Camera_script::PlayRoom() const {
   if (!MenuScript->LoadedLevel || GameScript->regencyMenuUnlocked())
     pieces.push_back(OnScreen(RegencyMenu->Self()));
   if (GameScript->churchActive) pieces.push_back(OnScreen(BibleMenu->Self()));
+  pieces.push_back(MessageRoom());
+  std::erase_if(pieces, [](const Rect& box) { return box.min.x > box.max.x; });
+  return RoomLeftBy(pieces);
+}
+
+Rect Camera_script::MessageRoom() const {
   // The message bar speaks from its place above the held cards, and is not to lie on the board. In
   // landscape it keeps to the strip beside them, which the board does not reach anyway.
   const TextMesh& message = *MessageToPlayerSystem->MessageText;
   const Vec2 line = Vec2(message.box.x, 0) / 2.0f + kMessageLine;
   Rect bar = (Cam->ToScreen() * message.Self().World()).Around({-line, line});
-  if (landscape) bar.max.y = std::min(bar.max.y, tray.max.y);
-  pieces.push_back(bar);
-  std::erase_if(pieces, [](const Rect& box) { return box.min.x > box.max.x; });
-  return RoomLeftBy(pieces);
+  if (landscape) bar.max.y = std::min(bar.max.y, TrayShownOnScreen().max.y);
+  return bar;
 }
 
 Vec2 Camera_script::BoardOnScreen(bool withRing) const {

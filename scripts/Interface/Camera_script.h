@@ -209,6 +209,11 @@ class Camera_script : public Global_script {
   /// True for one frame after the backdrop has gone dark.
   bool backgroundFadeComplete = false;
 
+  /// The box on the screen around the pictures of the piece and all below it that stand before the camera.
+  Rect PicturesOnScreen(const Object& piece) const;
+  /// Where the message bar speaks in a game in play, a line of it, on the screen.
+  Rect MessageRoom() const;
+
  private:
   void ReadDisplaySettings();
   void LayOut();
@@ -258,8 +263,6 @@ class Camera_script : public Global_script {
   /// The box on the screen, in pixels, around the colliders of the piece and all below it, as it would
   /// stand moved by `shift` in its own units; with `seenOnly`, of those before the camera alone.
   Rect OnScreen(const Object& piece, Vec2 shift = Vec2(0), bool seenOnly = false) const;
-  /// The box on the screen around the pictures of the piece and all below it that stand before the camera.
-  Rect PicturesOnScreen(const Object& piece) const;
   /// The part of the screen between the pieces that shows the board, with or without its ring, largest.
   Rect RoomLeftBy(const List<Rect>& pieces, bool withRing = false) const;
   /// What the interface of a game in play leaves free: the bar, the held cards and the buttons as they

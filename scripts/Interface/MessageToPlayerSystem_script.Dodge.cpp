@@ -1,6 +1,7 @@
 // The bar steps up or down out of the way of what can be pressed.
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Board/CardHolder_script.h"
+#include "scripts/Board/GameMarker_script.h"
 #include "scripts/Economy/BibleMenu_script.h"
 #include "scripts/Economy/CastleButton_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
@@ -9,6 +10,8 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Inventory/InventoryMenu_script.h"
+#include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
@@ -48,14 +51,32 @@ List<Rect> MessageToPlayerSystem_script::PressableBoxes() const {
   };
   if (MenuScript->OpenMenu) visit(*MenuScript->OpenMenu);
   if (ScrollsManager->InfoScroll->shown) visit(ScrollsManager->InfoScroll->Self());
-  for (const Ref<Object>& piece : {CameraScript->FreeMenuIcons, CameraScript->CardHolder,
-                                   CameraScript->BottomButtons, CameraScript->CastleButtonHolder}) {
+  for (const Ref<Object>& piece :
+       {CameraScript->FreeMenuIcons, CameraScript->CardHolder, CameraScript->BottomButtons,
+        CameraScript->CastleButtonHolder, CameraScript->PrevMenuButton, CameraScript->NextMenuButton,
+        CameraScript->Deselector}) {
     if (piece) visit(*piece);
   }
-  for (Object* button :
-       {&CastleButton->Self(), &TreasuryScript->Self(), &RegencyMenu->Self(), &BibleMenu->Self()}) {
+  for (Object* button : {&CastleButton->Self(), &TreasuryScript->Self(), &RegencyMenu->Self(),
+                         &BibleMenu->Self(), &GameMarkerScript->Self()}) {
     visit(*button);
   }
+  return boxes;
+}
+
+List<Rect> MessageToPlayerSystem_script::InterfaceBoxes() const {
+  List<Rect> boxes = PressableBoxes();
+  for (const Object* plate : CameraScript->InventoryMenu->Self().Children()) {
+    if (const Rect box = CameraScript->PicturesOnScreen(*plate); box.min.x < box.max.x) boxes.push_back(box);
+  }
+  return boxes;
+}
+
+List<Rect> MessageToPlayerSystem_script::Obstacles() const {
+  List<Rect> boxes = InterfaceBoxes();
+  // An achievement's notice comes first, and the bar makes room for it.
+  if (const Rect notice = AchievementManager->NoticeBox(); notice.min.x < notice.max.x)
+    boxes.push_back(notice);
   return boxes;
 }
 
@@ -67,12 +88,11 @@ Rect MessageToPlayerSystem_script::ShiftedBox(Vec2 shift) const {
 }
 
 bool MessageToPlayerSystem_script::Blocks(const Rect& box) const {
-  return std::ranges::any_of(PressableBoxes(),
-                             [&](const Rect& pressable) { return pressable.Overlaps(box); });
+  return std::ranges::any_of(Obstacles(), [&](const Rect& pressable) { return pressable.Overlaps(box); });
 }
 
 void MessageToPlayerSystem_script::Dodge() {
-  const List<Rect> pressable = PressableBoxes();
+  const List<Rect> pressable = Obstacles();
   const Rect screen{{0, 0}, {Screen::Width(), Screen::Height()}};
   const auto clear = [&](Vec2 shift) {
     const Rect box = ShiftedBox(shift);

@@ -36,9 +36,14 @@ class MessageToPlayerSystem_script : public Global_script {
   std::string MessageToShowString;
   float SecondsToWaitFloat = 0;
 
- private:
   /// The boxes on the screen, in pixels, of the buttons and cards that can be pressed now.
   List<Rect> PressableBoxes() const;
+  /// Those and the goods list's plates.
+  List<Rect> InterfaceBoxes() const;
+
+ private:
+  /// What the bar keeps off: the interface's boxes and an achievement's notice.
+  List<Rect> Obstacles() const;
   /// The plate's box on the screen, moved that far right and up in the bar's own units.
   Rect ShiftedBox(Vec2 shift) const;
   bool Blocks(const Rect& box) const;

@@ -40,6 +40,8 @@ Routine AchievementManager_script::CaptionOnceStarted() {
 }
 
 void AchievementManager_script::Update() {
+  // A menu opened under a notice, or a screen turned, may bring a button under it.
+  if (notice_ && !notice_->Get<Achievement_script>()->animating && NoticeIsInTheWay()) PlaceNotice();
   // A notice would go unseen behind the intro.
   if (unlockInProgress || GameScript->appStarting) return;
   if (!UnlockedNowList.empty()) {
@@ -90,10 +92,12 @@ Routine AchievementManager_script::UnlockFirstAchievementFromList() {
   const Ref<Achievement_script> tile = UnlockedNowList.front();
   const Ref<Object> page = tile->Self().Parent();
   tile->Self().SetParent(CameraScript->MyGUIlayer);
-  tile->Self().SetPosition(CameraScript->AchievementUnlockPosition->Position());
   // The notice may lie over the board, and is not to take the taps meant for that.
   tile->Self().Box().enabled = false;
   ShowAchievementInfoForMinimal(*tile);
+  notice_ = tile->Self();
+  noticeScale_ = tile->Self().LocalScale();
+  PlaceNotice();
   tile->ActivateAnimation();
   co_await Until([&tile] { return !tile->animating; });
 
@@ -101,8 +105,10 @@ Routine AchievementManager_script::UnlockFirstAchievementFromList() {
   MenuScript->UpdateGiftButton();
   co_await Seconds(kNoticeSeconds);
 
+  notice_ = nullptr;
   tile->Self().SetParent(page);
   tile->Self().SetLocalPosition(tile->DefaultPosition);
+  tile->Self().SetLocalScale(noticeScale_);
   tile->Self().Box().enabled = true;
   InfoPanel().SetParent(AllAchievements[tile == AllAchievements[0] ? 1 : 0]->Self());
   HideAchievementInfo();

@@ -25,6 +25,11 @@ class AchievementManager_script : public Global_script {
   Routine UnlockFirstAchievementFromList();
   /// Brings the counts up to date with a tile that has just taken its unlocked look.
   void CountUnlock();
+
+  // ---- Where the notice shows (AchievementManager_script.Notice.cpp)
+
+  /// The box on the screen, in pixels, of the notice with the room it grows into, or an empty one.
+  Rect NoticeBox() const;
   /// Tells the player that a gift waits in the main menu.
   static void AnnounceGift();
   /// Offered: marks every achievement as locked again.
@@ -71,6 +76,20 @@ class AchievementManager_script : public Global_script {
   Ref<Achievement_script> InfoShownForThisAchievement;
 
  private:
+  /// The tile that shows as the notice of its unlock, or none.
+  Ref<Object> notice_;
+  /// Its own scale, which it takes back on its page.
+  Vec2 noticeScale_{1};
+  /// Moves the notice from its corner to the nearest place where it covers nothing of the list below.
+  void PlaceNotice();
+  /// What a notice keeps off: the buttons, cards and goods plates on the screen; also the message bar's
+  /// place and an open menu's texts; and also the score bar and the laid and the free tiles of a board
+  /// in view.
+  enum class Keep { kControls, kTexts, kEverything };
+  List<Rect> NoticeObstacles(Keep keep) const;
+  /// The notice has come to cover something that can be pressed, or leaves the screen.
+  bool NoticeIsInTheWay() const;
+
   Routine CaptionOnceStarted();
   bool LookUp(const std::string& id);
   void Enqueue(Achievement_script& tile);

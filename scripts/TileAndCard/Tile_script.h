@@ -42,6 +42,9 @@ class Tile_script : public Global_script {
   /// Locks the tile.
   void Deactivate();
   void MarkAsEndOfFile();
+  /// Something of it is seen on the board: a laid card, or a free place for one. A locked tile and the
+  /// board's ring show only the backdrop.
+  bool Shows() const { return Content == state::kSet || Content == state::kFree; }
   /// Frees the locked neighbours.
   void ActivateSurroundings();
   /// Takes the ground, the forest and the building away.

@@ -1,8 +1,13 @@
 // The driver's layout check: what covers a button, a card or a tile of a board in view.
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Economy/Treasury_script.h"
+#include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Inventory/InventoryMenu_script.h"
+#include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Levels/Achievement_script.h"
 #include "scripts/Levels/MapCreator_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "tests/support/GameTest.h"
@@ -115,6 +120,65 @@ TEST_F(LayoutCheckTest, TheSandboxPickersButtonsLeaveEveryMapsTilesInSight) {
         game->WaitUntil("the next map", [] { return Hub::MapCreator->switchCompleted; });
         game->Frames(3);
       }
+    }
+  }
+}
+
+/// Where a notice and the message bar below it stand: the check, and the goods list's plates and the
+/// bar, which it does not look at.
+void ExpectNoticeClear(Driver& game, const Achievement_script& tile, const std::string& screen) {
+  EXPECT_THAT(game.Cramped(), IsEmpty()) << screen;
+  Camera_script& camera = *Hub::CameraScript;
+  const Rect notice = camera.PicturesOnScreen(tile.Self());
+  const Rect screenBox{{0, 0}, {Screen::Width(), Screen::Height()}};
+  EXPECT_TRUE(screenBox.Contains(notice.min) && screenBox.Contains(notice.max)) << screen;
+  for (const Object* plate : camera.InventoryMenu->Self().Children()) {
+    EXPECT_FALSE(notice.Overlaps(camera.PicturesOnScreen(*plate))) << screen << ": " << plate->Name();
+  }
+  const MessageToPlayerSystem_script& bar = *Hub::MessageToPlayerSystem;
+  if (bar.messageOn) {
+    EXPECT_FALSE(notice.Overlaps(camera.PicturesOnScreen(bar.Background->Self()))) << screen;
+  }
+}
+
+TEST_F(LayoutCheckTest, AnAchievementsNoticeCoversNoButtonCardGoodsOrMessageInPlayAndOverTheChest) {
+  for (const auto& [width, height] : {std::pair{540, 960}, {768, 1024}, {1080, 2400}}) {
+    for (const bool landscape : {false, true}) {
+      const std::string shape = fmt::format("{}x{} {}", width, height, landscape ? "landscape" : "portrait");
+      Launch({.landscape = landscape, .language = "KO", .width = width, .height = height});
+      EnterLevel(1);
+      const auto raise = [&](int index) -> Achievement_script& {
+        Achievement_script& tile = *Hub::AchievementManager->AllAchievements[index];
+        Hub::AchievementManager->UnlockAchievement(tile.Self().Name());
+        game->WaitUntil("the notice", [&] { return tile.Self().Parent() == Hub::CameraScript->MyGUIlayer; });
+        game->Frames(2);
+        return tile;
+      };
+      const auto shoot = [&](const std::string& name) {
+        if (const char* shots = std::getenv("HEARTHMERE_SHOTS")) {
+          game->Shot(
+              fmt::format("{}/notice_{}x{}_{}_{}.png", shots, width, height, landscape ? "l" : "p", name));
+        }
+      };
+      // In play it keeps off the tiles that the board shows, and the message that follows keeps off it.
+      Achievement_script& first = raise(0);
+      ExpectNoticeClear(*game, first, shape + ", a notice in play");
+      shoot("play");
+      game->WaitUntil("the message", [] { return Hub::MessageToPlayerSystem->messageOn; });
+      game->Frames(2);
+      ExpectNoticeClear(*game, first, shape + ", a notice in play and its message");
+      shoot("message");
+      // The chest opened under it moves it off the chest's cards.
+      game->Tap("TreasuryButton");
+      game->Wait(1);
+      ASSERT_EQ(Hub::MenuScript->OpenMenuString, menu::kTreasury) << shape;
+      ASSERT_TRUE(Hub::AchievementManager->unlockInProgress) << shape;
+      ExpectNoticeClear(*game, first, shape + ", the chest opened under a notice");
+      game->WaitUntil("the notice's end", [] { return !Hub::AchievementManager->unlockInProgress; });
+      // And one that begins over the open chest.
+      if (game->CanTap("09 Close_Button")) game->Tap("09 Close_Button");
+      ExpectNoticeClear(*game, raise(1), shape + ", a notice over the chest");
+      shoot("chest");
     }
   }
 }

@@ -89,6 +89,8 @@ constexpr float kTouchingPixels = 2;
 /// A panel over half the screen or more, and the info scroll, are pages of their own: what lies behind
 /// them is meant to be out of reach while they show.
 constexpr float kPageShare = 0.5f;
+/// How the check names an achievement's notice.
+constexpr std::string_view kNotice = "notice ";
 
 /// A piece of the screen as the layout check sees it.
 struct Piece {
@@ -161,8 +163,9 @@ void AddMessages(const Scene& scene, List<Piece>& pieces) {
     if (object.Parent() != camera->MyGUIlayer || !object.Get<Achievement_script>() || !BeforeCamera(object)) {
       continue;
     }
+    // The tile with its description beside it.
     pieces.push_back(
-        {Piece::kMessage, object, OnScreen(object, collider->Extent()), "notice " + object.Name()});
+        {Piece::kMessage, object, camera->PicturesOnScreen(object), std::string(kNotice) + object.Name()});
   }
 }
 
@@ -197,6 +200,11 @@ bool Covers(const Piece& over, const Piece& under) {
   if (over.object == under.object || !Shrunk(over.box).Overlaps(Shrunk(under.box))) return false;
   // A button's children and a label on its own plate are one piece with it.
   if (IsWithin(*over.object, *under.object) || IsWithin(*under.object, *over.object)) return false;
+  // An achievement's notice lets the taps through, and over the board it keeps off what the board shows.
+  if (under.kind == Piece::kTile && over.name.starts_with(kNotice) &&
+      !under.object->Get<Tile_script>()->Shows()) {
+    return false;
+  }
   // The marker's ring stands over the neighbours of the card or tile that it marks, by design.
   const Ref<GameMarker_script> marker = Global_script::GameMarkerScript;
   if (under.kind == Piece::kTile && marker && IsWithin(*over.object, marker->Self())) return false;
