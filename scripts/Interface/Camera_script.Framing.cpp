@@ -9,6 +9,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Levels/DeckMessage_script.h"
+#include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/Levels/LevelTitle_script.h"
@@ -31,7 +32,10 @@ constexpr float kIntroductionMargin = 0.03f;
 /// Rounding, which is no reason to leave the framed view.
 constexpr float kFitTolerance = 1.0001f;
 /// The finished map may shrink to fit the room above the buttons, but not below this share of the map view.
-constexpr float kMostFinishShrink = 0.6f;
+constexpr float kMostFinishShrink = 0.45f;
+/// The room between a finished level's stars and the screen's left edge in landscape, as a share of the
+/// screen's short side.
+constexpr float kFinishStarsInset = 0.02f;
 
 float Area(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
 
@@ -239,7 +243,39 @@ Rect Camera_script::PicturesOnScreen(const Object& piece) const {
   return box;
 }
 
-void Camera_script::FrameFinishedMap() { FrameMapBeside({}); }
+void Camera_script::FrameFinishedMap() {
+  if (!GameScript->InCampaign()) return FrameMapBeside({});
+  // A level's stars and score stay in sight and the map takes the room beside them: below them on a
+  // tall screen, and on a wide one to their right, where they slide from the middle to the left.
+  Object& display = FinalStarDisplay->Self();
+  const Vec2 shown = display.LocalXY();
+  display.SetXY(FinalStarDisplay->HomePlace());
+  if (landscape) {
+    const float inset = kFinishStarsInset * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    const float left = PicturesOnScreen(display).min.x - inset;
+    display.SetXY(Cam->ScreenToWorld(Cam->WorldToScreen(display.XY()) - Vec2(left, 0)));
+  }
+  const Rect stars = PicturesOnScreen(display);
+  // The camera glides to the map, and the display with it: the slide is within the interface.
+  FinalStarDisplay->SlideTo(display.LocalXY());
+  display.SetLocalXY(shown);
+  // The message bar tells here of the achievements that the level has earned. On a wide screen it
+  // speaks from above the buttons that stand in its place, beside the map; on a tall one the map needs
+  // all the height, and a message lies over its bottom rows for the seconds that it shows.
+  if (!landscape) return FrameMapBeside({stars});
+  Rect bar = MessageRoom();
+  const List<Rect> buttons = MessageToPlayerSystem->PressableBoxes();
+  for (bool lifted = true; lifted;) {
+    lifted = false;
+    for (const Rect& button : buttons) {
+      if (!button.Overlaps(bar)) continue;
+      const float lift = button.max.y - bar.min.y + kFinishStarsInset * Screen::Height();
+      bar = {bar.min + Vec2(0, lift), bar.max + Vec2(0, lift)};
+      lifted = true;
+    }
+  }
+  FrameMapBeside({stars, bar});
+}
 
 void Camera_script::FrameMapBeside(List<Rect> pieces) {
   pieces.push_back(OnScreen(*BottomButtons, Vec2(0), true));

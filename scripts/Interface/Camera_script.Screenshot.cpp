@@ -58,6 +58,9 @@ Routine Camera_script::GoToScreenshotViewCoroutine() {
   FinalStarDisplay->Clear();
   FinalStarDisplay->HideScoreThing();
   if (ScrollsManager->InfoScroll->shown) ScrollsManager->InfoScroll->Hide();
+  // The map leaves the finished level's framing at once for the room beside the view's button and its
+  // message; the watermark joins them below.
+  FrameMapBeside({PicturesOnScreen(MessageToPlayerSystem->Background->Self())});
   fpsCounter->SetZ(depth::kHidden);
   co_await Seconds(0.5f);
 

@@ -3,13 +3,16 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <tuple>
 
+#include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Achievement_script.h"
+#include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -53,9 +56,7 @@ Rect AchievementManager_script::NoticeBox() const {
 List<Rect> AchievementManager_script::NoticeObstacles(Keep keep) const {
   List<Rect> boxes = MessageToPlayerSystem->InterfaceBoxes();
   if (keep == Keep::kControls) return WithRoom(std::move(boxes));
-  // The message bar's place in play, which the message after the notice takes, and the headings and
-  // captions of an open menu.
-  if (MenuScript->OpenMenuString.empty()) boxes.push_back(CameraScript->MessageRoom());
+  // The headings and captions of an open menu.
   const Affine toScreen = CameraScript->Cam->ToScreen();
   if (MenuScript->OpenMenu) {
     const std::function<void(const Object&)> visit = [&](const Object& object) {
@@ -69,8 +70,16 @@ List<Rect> AchievementManager_script::NoticeObstacles(Keep keep) const {
     };
     visit(*MenuScript->OpenMenu);
   }
+  // A finished level's stars and score.
+  if (MenuScript->OpenMenuString == menu::kGameFinished && GameScript->InCampaign()) {
+    const auto seen = [&](const SpriteView& sprite) {
+      if (sprite.enabled && sprite.color.a > 0)
+        boxes.push_back((toScreen * sprite.Self().World()).Around(sprite.Extent()));
+    };
+    for (const Ref<SpriteView>& star : FinalStarDisplay->StarSprites) seen(*star);
+    seen(FinalStarDisplay->ScoreThing->Sprite());
+  }
   if (keep == Keep::kTexts) return WithRoom(std::move(boxes));
-  boxes.push_back(CameraScript->PicturesOnScreen(InGameLevelTarget->Self()));
   if (BoardIsShown()) {
     for (const Ref<Tile_script>& tile : Tiles) {
       if (!tile || !tile->Shows()) continue;
@@ -79,16 +88,35 @@ List<Rect> AchievementManager_script::NoticeObstacles(Keep keep) const {
       }
     }
   }
+  if (keep == Keep::kBoard) return WithRoom(std::move(boxes));
+  // The score bar, and the message bar's place in play, which the message after the notice takes; the
+  // bar makes room for a notice elsewhere where it must.
+  boxes.push_back(CameraScript->PicturesOnScreen(InGameLevelTarget->Self()));
+  if (MenuScript->OpenMenuString.empty()) boxes.push_back(CameraScript->MessageRoom());
   return WithRoom(std::move(boxes));
+}
+
+void AchievementManager_script::KeepNoticeShape() {
+  const Vec2 layer = CameraScript->MyGUIlayer->LocalScale();
+  if (layer == noticeLayer_) return;
+  // The same size in the screen's heights, and no stretch across.
+  noticeScale_ = {noticeScale_.x * noticeLayer_.x / layer.x * layer.y / noticeLayer_.y, noticeScale_.y};
+  noticeLayer_ = layer;
+  noticeToPlace_ = true;
 }
 
 bool AchievementManager_script::NoticeIsInTheWay() const {
   const Rect box = NoticeBox();
   if (!HasRoom(box)) return false;
+  // Where no place was found, it stays until the screen changes.
+  const std::tuple<std::string, int, int> screenNow{MenuScript->OpenMenuString, Screen::Width(),
+                                                    Screen::Height()};
+  if (noticeStuck_ == screenNow) return false;
   const Rect screen{{0, 0}, {Screen::Width(), Screen::Height()}};
   if (!screen.Contains(box.min) || !screen.Contains(box.max)) return true;
-  return std::ranges::any_of(NoticeObstacles(Keep::kControls),
-                             [&](const Rect& other) { return other.Overlaps(box); });
+  // The board and the score bar move under it as the camera glides, which is no cause to move.
+  const List<Rect> obstacles = NoticeObstacles(std::min(noticeKeeps_, Keep::kTexts));
+  return std::ranges::any_of(obstacles, [&](const Rect& other) { return other.Overlaps(box); });
 }
 
 void AchievementManager_script::PlaceNotice() {
@@ -111,10 +139,11 @@ void AchievementManager_script::PlaceNotice() {
     return best;
   };
   // The notice keeps off all that the list names, smaller where it must; where there is no room for
-  // that, it may lie over the board, which it lets the taps through to, and the score bar, and then over
-  // a menu's texts. It never covers a button, a card or the goods list; with no place for that either,
-  // it keeps its corner at its own size.
-  for (const Keep keep : {Keep::kEverything, Keep::kTexts, Keep::kControls}) {
+  // that, it may lie over the score bar and the message bar's place, then over the board, which it lets
+  // the taps through to, and then over a menu's texts. It never covers a button, a card or the goods
+  // list; with no place for that either, it keeps its corner at its own size.
+  noticeStuck_.reset();
+  for (const Keep keep : {Keep::kEverything, Keep::kBoard, Keep::kTexts, Keep::kControls}) {
     const List<Rect> obstacles = NoticeObstacles(keep);
     for (const float size : kNoticeSizes) {
       notice_->SetLocalScale(noticeScale_ * size);
@@ -122,6 +151,7 @@ void AchievementManager_script::PlaceNotice() {
       const Rect home = NoticeBox();
       if (!HasRoom(home)) return;
       if (const std::optional<Vec2> shift = nearest(home, obstacles)) {
+        noticeKeeps_ = keep;
         const Camera& camera = *CameraScript->Cam;
         const Vec2 middle = home.Centre();
         notice_->SetXY(notice_->XY() + camera.ScreenToWorld(middle + *shift) - camera.ScreenToWorld(middle));
@@ -129,6 +159,8 @@ void AchievementManager_script::PlaceNotice() {
       }
     }
   }
+  noticeKeeps_ = Keep::kControls;
+  noticeStuck_.emplace(MenuScript->OpenMenuString, Screen::Width(), Screen::Height());
   notice_->SetLocalScale(noticeScale_);
   notice_->SetPosition(CameraScript->AchievementUnlockPosition->Position());
 }

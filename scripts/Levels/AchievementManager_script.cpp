@@ -5,6 +5,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Levels/Achievement_script.h"
+#include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
 #include "scripts/Routines.h"
 
@@ -40,8 +41,16 @@ Routine AchievementManager_script::CaptionOnceStarted() {
 }
 
 void AchievementManager_script::Update() {
-  // A menu opened under a notice, or a screen turned, may bring a button under it.
-  if (notice_ && !notice_->Get<Achievement_script>()->animating && NoticeIsInTheWay()) PlaceNotice();
+  // A menu opened under a notice, or a screen turned, may bring a button under it; and once the camera
+  // and a finished level's stars have come to rest, the notice looks for its place anew.
+  const bool settling = CameraScript->focusing || FinalStarDisplay->Sliding();
+  if (notice_ && noticeWasSettling_ && !settling) noticeToPlace_ = true;
+  noticeWasSettling_ = settling;
+  if (notice_) KeepNoticeShape();
+  if (notice_ && !notice_->Get<Achievement_script>()->animating && (noticeToPlace_ || NoticeIsInTheWay())) {
+    noticeToPlace_ = false;
+    PlaceNotice();
+  }
   // A notice would go unseen behind the intro.
   if (unlockInProgress || GameScript->appStarting) return;
   if (!UnlockedNowList.empty()) {
@@ -91,12 +100,15 @@ Routine AchievementManager_script::UnlockFirstAchievementFromList() {
   unlockInProgress = true;
   const Ref<Achievement_script> tile = UnlockedNowList.front();
   const Ref<Object> page = tile->Self().Parent();
+  const Vec2 pageScale = tile->Self().LocalScale();
+  const float pageRotation = tile->Self().LocalRotation();
   tile->Self().SetParent(CameraScript->MyGUIlayer);
   // The notice may lie over the board, and is not to take the taps meant for that.
   tile->Self().Box().enabled = false;
   ShowAchievementInfoForMinimal(*tile);
   notice_ = tile->Self();
   noticeScale_ = tile->Self().LocalScale();
+  noticeLayer_ = CameraScript->MyGUIlayer->LocalScale();
   PlaceNotice();
   tile->ActivateAnimation();
   co_await Until([&tile] { return !tile->animating; });
@@ -106,9 +118,12 @@ Routine AchievementManager_script::UnlockFirstAchievementFromList() {
   co_await Seconds(kNoticeSeconds);
 
   notice_ = nullptr;
+  noticeToPlace_ = false;
+  // Back at its place, size and turn on its page, whatever the screen did meanwhile.
   tile->Self().SetParent(page);
   tile->Self().SetLocalPosition(tile->DefaultPosition);
-  tile->Self().SetLocalScale(noticeScale_);
+  tile->Self().SetLocalScale(pageScale);
+  tile->Self().SetLocalRotation(pageRotation);
   tile->Self().Box().enabled = true;
   InfoPanel().SetParent(AllAchievements[tile == AllAchievements[0] ? 1 : 0]->Self());
   HideAchievementInfo();

@@ -1,6 +1,9 @@
 // Keeps the achievements: counts their progress, unlocks them one by one on screen and stores them.
 #pragma once
 
+#include <optional>
+#include <tuple>
+
 #include "scripts/Global_script.h"
 
 namespace hearthmere {
@@ -78,17 +81,26 @@ class AchievementManager_script : public Global_script {
  private:
   /// The tile that shows as the notice of its unlock, or none.
   Ref<Object> notice_;
-  /// Its own scale, which it takes back on its page.
-  Vec2 noticeScale_{1};
+  /// Its scale within the interface's layer at its own size, and that layer's scale then.
+  Vec2 noticeScale_{1}, noticeLayer_{1};
+  /// Where it found no place: the screen's menu and size. It tries again when either changes.
+  std::optional<std::tuple<std::string, int, int>> noticeStuck_;
   /// Moves the notice from its corner to the nearest place where it covers nothing of the list below.
   void PlaceNotice();
-  /// What a notice keeps off: the buttons, cards and goods plates on the screen; also the message bar's
-  /// place and an open menu's texts; and also the score bar and the laid and the free tiles of a board
-  /// in view.
-  enum class Keep { kControls, kTexts, kEverything };
+  /// What a notice keeps off: the buttons, cards and goods plates on the screen; also an open menu's
+  /// texts and a finished level's stars and score; also the laid and the free tiles of a board in view;
+  /// and also the score bar and the message bar's place.
+  enum class Keep { kControls, kTexts, kBoard, kEverything };
   List<Rect> NoticeObstacles(Keep keep) const;
+  /// What it was placed clear of.
+  Keep noticeKeeps_ = Keep::kControls;
+  /// The camera or the stars were on their way last frame; the notice is to be placed once they rest.
+  bool noticeWasSettling_ = false, noticeToPlace_ = false;
   /// The notice has come to cover something that can be pressed, or leaves the screen.
   bool NoticeIsInTheWay() const;
+  /// A screen of another shape stretches the interface's layer; the notice keeps its own shape, and
+  /// its share of the screen's height, and looks for its place anew.
+  void KeepNoticeShape();
 
   Routine CaptionOnceStarted();
   bool LookUp(const std::string& id);

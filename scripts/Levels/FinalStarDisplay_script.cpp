@@ -28,6 +28,8 @@ constexpr float kStarPopScale = 1.33f;
 constexpr float kScepterScale = 1.5f;
 constexpr float kShakeTime = 1.5f;
 constexpr float kShakeRadius = 0.01f;
+/// How fast the display slides aside for the finished map, in screen heights a second.
+constexpr float kMakeRoomSpeed = 1.2f;
 
 }  // namespace
 
@@ -43,6 +45,11 @@ void FinalStarDisplay_script::Start() {
 }
 
 void FinalStarDisplay_script::Update() {
+  if (slidingTo_) {
+    const float step = kMakeRoomSpeed * ScreenHeightWorld * Time::Delta() / Self().Parent()->Scale().y;
+    Self().SetLocalXY(MoveToward(Self().LocalXY(), *slidingTo_, step));
+    if (Self().LocalXY() == *slidingTo_) slidingTo_.reset();
+  }
   if (Score == ScoreTarget) return;
   Score = static_cast<int>(MoveToward<float>(Score, ScoreTarget, ScoreDelta));
   ShowScore(scorePrefix_ + std::to_string(Score));
@@ -71,11 +78,18 @@ void FinalStarDisplay_script::ShowScore(const std::string& text) {
   ScoreText->text = ScoreTextShadow->text = text;
 }
 
-void FinalStarDisplay_script::DoTheUnlockAnimation() {
-  // Placed only now, since the screen's corners are not laid out yet when the scene starts.
+Vec2 FinalStarDisplay_script::HomePlace() const {
   const Vec2 centre = (BottomLeftOfScreen->XY() + TopRightOfScreen->XY()) * 0.5f;
   const Vec2 top = (TopLeftOfScreen->XY() + TopRightOfScreen->XY()) * 0.5f;
-  Self().SetPosition((centre + top) * 0.5f, depth::kMenu);
+  return (centre + top) * 0.5f;
+}
+
+void FinalStarDisplay_script::SlideTo(Vec2 place) { slidingTo_ = place; }
+
+void FinalStarDisplay_script::DoTheUnlockAnimation() {
+  // Placed only now, since the screen's corners are not laid out yet when the scene starts.
+  slidingTo_.reset();
+  Self().SetPosition(HomePlace(), depth::kMenu);
   StartRoutine(routine::kAnimationCoroutine, AnimationCoroutine());
 }
 

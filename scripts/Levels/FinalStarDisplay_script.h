@@ -20,6 +20,13 @@ class FinalStarDisplay_script : public Global_script {
   void CutShort();
   /// Makes the stars and the scepter invisible.
   void Clear();
+  /// Where the display stands over the finished map, in the world: a quarter of the screen from its top,
+  /// in the middle.
+  Vec2 HomePlace() const;
+  /// Slides the display to that place within its parent; it takes its home place again when the next
+  /// level finishes.
+  void SlideTo(Vec2 place);
+  bool Sliding() const { return slidingTo_.has_value(); }
   void HideScoreThing();
 
   /// Three stars, then the scepter.
@@ -45,6 +52,7 @@ class FinalStarDisplay_script : public Global_script {
 
   /// "+" on a level whose target is a gain.
   std::string scorePrefix_;
+  std::optional<Vec2> slidingTo_;
   std::optional<int> unreportedRating_;
 };
 

@@ -8,6 +8,7 @@
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Achievement_script.h"
+#include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/MapCreator_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "tests/support/GameTest.h"
@@ -45,6 +46,20 @@ TEST_F(LayoutCheckTest, FindsAButtonOverACardAndAPlateOverATile) {
   EXPECT_THAT(game->Covered(), Contains(testing::StartsWith("Tray covers tile")));
 }
 
+TEST_F(LayoutCheckTest, SeesAPlateMadeOfAPictureAloneOverTheMap) {
+  Launch();
+  game->Tap("Campaign_Button");
+  game->Tap("Level001");
+  game->WaitUntil("the invitation to start", [] { return Hub::MessageToPlayerSystem->messageOn; });
+  game->Wait(2);
+  ASSERT_THAT(game->Covered(), IsEmpty());
+  // The targets' parchment has no collider; moved onto the map, it covers its tiles.
+  Object& targets = Hub::LevelStarInfoScreen->Self();
+  targets.SetXY(Hub::BoardGO->XY());
+  game->Frames(1);
+  EXPECT_THAT(game->Covered(), Contains(testing::StartsWith("plate Background covers tile")));
+}
+
 TEST_F(LayoutCheckTest, ALevelFromItsStartToItsScreenshotCoversNothingOnAnyScreen) {
   for (const auto& [width, height] :
        {std::pair{540, 960}, {720, 1280}, {768, 1024}, {1080, 2400}, {1536, 2048}}) {
@@ -55,8 +70,8 @@ TEST_F(LayoutCheckTest, ALevelFromItsStartToItsScreenshotCoversNothingOnAnyScree
       ExpectClear("the main menu");
       TapAll(*game, {"Campaign_Button", "Level001"});
       game->WaitUntil("the invitation to start", [] { return Hub::MessageToPlayerSystem->messageOn; });
-      // The map makes room for the targets that have come in.
-      game->Wait(2);
+      // The map makes room for the targets that have come in, gliding there.
+      game->WaitUntil("the map at rest", [] { return !Hub::CameraScript->focusing; });
       ExpectClear("the level's introduction");
 
       Launch(profile);
@@ -179,6 +194,64 @@ TEST_F(LayoutCheckTest, AnAchievementsNoticeCoversNoButtonCardGoodsOrMessageInPl
       if (game->CanTap("09 Close_Button")) game->Tap("09 Close_Button");
       ExpectNoticeClear(*game, raise(1), shape + ", a notice over the chest");
       shoot("chest");
+    }
+  }
+}
+
+TEST_F(LayoutCheckTest, AnUnlockedTileGoesBackToItsPageAtItsOwnSizeAndPlace) {
+  for (const bool landscape : {false, true}) {
+    Launch({.landscape = landscape});
+    Achievement_script& tile = *Hub::AchievementManager->AllAchievements[0];
+    const Vec2 scale = tile.Self().LocalScale();
+    const Vec3 place = tile.Self().Position();
+    Hub::AchievementManager->UnlockAchievement(tile.Self().Name());
+    game->WaitUntil("the notice", [&] { return tile.Self().Parent() == Hub::CameraScript->MyGUIlayer; });
+    // Turned while it shows, too.
+    game->Reshape(Screen::Height(), Screen::Width());
+    game->WaitUntil("the notice's end", [] { return !Hub::AchievementManager->unlockInProgress; });
+    game->Reshape(Screen::Height(), Screen::Width());
+    game->Frames(2);
+    EXPECT_FLOAT_EQ(tile.Self().LocalScale().x, scale.x) << landscape;
+    EXPECT_FLOAT_EQ(tile.Self().LocalScale().y, scale.y) << landscape;
+    EXPECT_NEAR(glm::distance(tile.Self().Position(), place), 0.0f, 1e-4f) << landscape;
+  }
+}
+
+TEST_F(LayoutCheckTest, ANoticeKeepsItsShapeAndItsPlaceOffTheBoardWhenTheScreenTurns) {
+  Launch({.language = "KO"});
+  EnterLevel(1);
+  Achievement_script& tile = *Hub::AchievementManager->AllAchievements[0];
+  Hub::AchievementManager->UnlockAchievement(tile.Self().Name());
+  game->WaitUntil("the notice", [&] { return tile.Self().Parent() == Hub::CameraScript->MyGUIlayer; });
+  game->WaitUntil("the swell", [&] { return !tile.animating; });
+  const auto shape = [&] {
+    const Vec2 size = Hub::CameraScript->PicturesOnScreen(tile.Self()).Size();
+    return size.x / size.y;
+  };
+  const float upright = shape();
+  for (const auto& [width, height, screen] : {std::tuple{960, 540, "landscape"}, {540, 960, "portrait"}}) {
+    game->Reshape(width, height);
+    game->Frames(3);
+    EXPECT_THAT(game->Cramped(), IsEmpty()) << screen;
+    EXPECT_NEAR(shape(), upright, 0.02f * upright) << screen;
+    if (const char* shots = std::getenv("HEARTHMERE_SHOTS")) {
+      game->Shot(fmt::format("{}/notice_turned_{}.png", shots, screen));
+    }
+  }
+}
+
+TEST_F(LayoutCheckTest, ANoticeOverABoardLargerThanTheScreenKeepsOffItsTiles) {
+  for (const bool landscape : {false, true}) {
+    const std::string shape = landscape ? "landscape" : "portrait";
+    Launch({.landscape = landscape, .language = "KO"});
+    EnterLevel(22);
+    Achievement_script& tile = *Hub::AchievementManager->AllAchievements[0];
+    Hub::AchievementManager->UnlockAchievement(tile.Self().Name());
+    game->WaitUntil("the notice", [&] { return tile.Self().Parent() == Hub::CameraScript->MyGUIlayer; });
+    game->Frames(2);
+    ExpectNoticeClear(*game, tile, shape);
+    if (const char* shots = std::getenv("HEARTHMERE_SHOTS")) {
+      game->Shot(fmt::format("{}/notice_level22_{}.png", shots, shape));
     }
   }
 }

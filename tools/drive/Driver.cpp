@@ -10,6 +10,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Levels/Achievement_script.h"
+#include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
@@ -89,6 +90,11 @@ constexpr float kTouchingPixels = 2;
 /// A panel over half the screen or more, and the info scroll, are pages of their own: what lies behind
 /// them is meant to be out of reach while they show.
 constexpr float kPageShare = 0.5f;
+/// A picture smaller than this share of the screen is a piece of a larger one, or an icon.
+constexpr float kPlateShare = 0.02f;
+/// A picture fainter than this is a shade, not a plate.
+constexpr float kSeenAlpha = 0.5f;
+constexpr std::string_view kShadowPicture = "soft-shadow";
 /// How the check names an achievement's notice.
 constexpr std::string_view kNotice = "notice ";
 
@@ -99,6 +105,8 @@ struct Piece {
   Ref<Object> object;
   Rect box;
   std::string name;
+  /// A tile of a board larger than the screen, which only a notice is not to cover.
+  bool underNoticesOnly = false;
 };
 
 Ref<Tile_script> TileOf(Ref<Object> object) {
@@ -145,6 +153,32 @@ void AddColliders(const Scene& scene, List<Piece>& pieces) {
   }
 }
 
+/// The plates made of a picture alone that the player reads, such as a level's targets or its end:
+/// neither small pieces of a picture nor pages, nothing of a button, a card or the board, and not the
+/// message bar, which is looked at as a message.
+void AddPictures(const Scene& scene, List<Piece>& pieces) {
+  const float screen = Area(ScreenRect());
+  const Ref<Object> board = Global_script::BoardGO;
+  const Ref<MessageToPlayerSystem_script> bar = Global_script::MessageToPlayerSystem;
+  const Ref<GameMarker_script> marker = Global_script::GameMarkerScript;
+  for (const Scene::Visual& visual : scene.visuals) {
+    const SpriteView* sprite = visual.sprite.Get();
+    if (!sprite || !sprite->enabled || sprite->color.a < kSeenAlpha || !BeforeCamera(sprite->Self()))
+      continue;
+    Object& object = sprite->Self();
+    const Rect box = OnScreen(object, sprite->Extent());
+    const Rect seen{glm::max(box.min, ScreenRect().min), glm::min(box.max, ScreenRect().max)};
+    if (Area(seen) < screen * kPlateShare || Area(seen) >= screen * kPageShare) continue;
+    // A soft shadow fades out before its box ends.
+    if (sprite->sprite && sprite->sprite->name == kShadowPicture) continue;
+    // The marker's carousel and its buttons are laid out together around the card.
+    bool part = (board && IsWithin(object, *board)) || (bar && IsWithin(object, bar->Self())) ||
+                (marker && IsWithin(object, marker->Self()));
+    for (Ref<Object> up = object; up && !part; up = up->Parent()) part = up->Get<Collider>() != nullptr;
+    if (!part) pieces.push_back({Piece::kPlate, object, box, "plate " + object.Name()});
+  }
+}
+
 /// The message bar while it speaks, and an achievement's notice while it shows over the game.
 void AddMessages(const Scene& scene, List<Piece>& pieces) {
   const Ref<MessageToPlayerSystem_script> bar = Global_script::MessageToPlayerSystem;
@@ -170,19 +204,26 @@ void AddMessages(const Scene& scene, List<Piece>& pieces) {
 }
 
 /// The board's playable tiles, when all of them are in view: a board larger than the screen is looked at
-/// piece by piece, and the pieces of the interface stand over it wherever it is dragged.
+/// piece by piece, and the pieces of the interface stand over it wherever it is dragged. An
+/// achievement's notice, which finds its own place, keeps off the tiles on the screen of such a board
+/// too.
 void AddBoard(List<Piece>& pieces, bool withRing) {
-  List<Piece> tiles;
+  List<Piece> all, onScreen;
   for (const Ref<Tile_script>& tile : Global_script::Tiles) {
     if (!tile || (!withRing && tile->Content == state::kEndOfMap)) continue;
     Object& object = tile->Self();
     if (!BeforeCamera(object)) continue;
     const Ref<Collider> collider = object.Get<Collider>();
     const Rect box = OnScreen(object, collider ? collider->Extent() : Rect{Vec2(-0.5f), Vec2(0.5f)});
-    if (!ScreenRect().Contains(box.Centre())) return;
-    tiles.push_back({Piece::kTile, object, box, fmt::format("tile {}", tile->MyInt)});
+    Piece piece{Piece::kTile, object, box, fmt::format("tile {}", tile->MyInt)};
+    if (ScreenRect().Contains(box.min) && ScreenRect().Contains(box.max)) {
+      onScreen.push_back({piece.kind, piece.object, piece.box, piece.name, true});
+    }
+    all.push_back(std::move(piece));
   }
-  for (Piece& tile : tiles) pieces.push_back(std::move(tile));
+  const bool whole =
+      std::ranges::all_of(all, [](const Piece& tile) { return ScreenRect().Contains(tile.box.Centre()); });
+  for (Piece& tile : whole ? all : onScreen) pieces.push_back(std::move(tile));
 }
 
 /// The screens that are there to show the board: a game in play, a level's introduction, its end, the
@@ -194,9 +235,18 @@ bool ShowsTheBoard() {
   return Global_script::MenuScript && kBoardScreens.Contains(Global_script::MenuScript->OpenMenuString);
 }
 
+/// The level's targets, called up over a game in play by the star button until the next press, are a
+/// page of their own as the info scroll is.
+bool IsCalledUp(Object& object) {
+  const Ref<LevelStarInfoScreen_script> targets = Global_script::LevelStarInfoScreen;
+  return targets && targets->shown && Global_script::MenuScript->OpenMenuString.empty() &&
+         IsWithin(object, targets->Self());
+}
+
 bool Covers(const Piece& over, const Piece& under) {
   if (over.kind > Piece::kMessage || under.kind == Piece::kPlate || under.kind == Piece::kMessage)
     return false;
+  if (under.underNoticesOnly && !over.name.starts_with(kNotice)) return false;
   if (over.object == under.object || !Shrunk(over.box).Overlaps(Shrunk(under.box))) return false;
   // A button's children and a label on its own plate are one piece with it.
   if (IsWithin(*over.object, *under.object) || IsWithin(*under.object, *over.object)) return false;
@@ -448,13 +498,24 @@ List<std::string> Driver::Cramped() const {
 List<std::string> Driver::Covered() const {
   List<Piece> pieces;
   AddColliders(engine().scene, pieces);
+  AddPictures(engine().scene, pieces);
   AddMessages(engine().scene, pieces);
+  // On a screen that shows the board, its own unseen button that takes the taps of the whole screen,
+  // such as the one that starts a level, neither covers anything nor makes a page.
+  const Ref<Object> screenMenu = Global_script::MenuScript ? Global_script::MenuScript->OpenMenu : nullptr;
+  if (ShowsTheBoard() && screenMenu) {
+    std::erase_if(pieces, [&](const Piece& piece) {
+      return piece.kind == Piece::kButton && piece.object->Parent() == screenMenu &&
+             !piece.object->Get<SpriteView>() && Area(piece.box) >= Area(ScreenRect()) * kPageShare;
+    });
+  }
   const float screen = Area(ScreenRect());
   float pageDepth = std::numeric_limits<float>::infinity();
   for (const Piece& piece : pieces) {
     const Rect seen{glm::max(piece.box.min, ScreenRect().min), glm::min(piece.box.max, ScreenRect().max)};
     if (piece.kind != Piece::kMessage &&
-        (Area(seen) >= screen * kPageShare || piece.object->Get<InfoScroll_script>())) {
+        (Area(seen) >= screen * kPageShare || piece.object->Get<InfoScroll_script>() ||
+         IsCalledUp(*piece.object))) {
       pageDepth = std::min(pageDepth, piece.object->Z());
     }
   }
