@@ -120,6 +120,8 @@ void Camera_script::MyResolutionChangeCode() {
   if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();
   // Framed once the interface stands where it will, since the framing measures it.
   if (framed) TakeTheDefaultFraming();
+  // A finished level's map and stars take the room of the new screen.
+  if (MenuScript->OpenMenuString == menu::kGameFinished) FrameFinishedMap();
   if (SnappedCard) SnappedCard->SnapToTile(SnappedCard->SnappedToInt);
 }
 

@@ -8,6 +8,7 @@
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Achievement_script.h"
+#include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/MapCreator_script.h"
 #include "scripts/TileAndCard/Card_script.h"
@@ -104,6 +105,13 @@ TEST_F(LayoutCheckTest, ALevelFromItsStartToItsScreenshotCoversNothingOnAnyScree
       // The map glides up, clear of the buttons that have just come.
       game->Wait(2);
       ExpectClear("the finished map");
+      // Turned there and back, it takes the room of each screen.
+      for (int turn = 0; turn < 2; ++turn) {
+        game->Reshape(Screen::Height(), Screen::Width());
+        game->WaitUntil("the map at rest",
+                        [] { return !Hub::CameraScript->focusing && !Hub::FinalStarDisplay->Sliding(); });
+        ExpectClear(turn == 0 ? "the finished map turned" : "the finished map turned back");
+      }
       game->Tap("ScreenshotView_Button");
       game->Wait(1);
       ExpectClear("the screenshot view with its message");
