@@ -31,8 +31,9 @@ constexpr float kFramingSlack = 1e-3f;
 constexpr float kIntroductionMargin = 0.03f;
 /// Rounding, which is no reason to leave the framed view.
 constexpr float kFitTolerance = 1.0001f;
-/// The finished map may shrink to fit the room above the buttons, but not below this share of the map view.
-constexpr float kMostFinishShrink = 0.45f;
+/// The finished map fits the room that its stars and buttons leave, and a small map grows there to at
+/// most the map view's size divided by this.
+constexpr float kMostFinishShrink = 0.6f;
 /// The room between a finished level's stars and the screen's left edge in landscape, as a share of the
 /// screen's short side.
 constexpr float kFinishStarsInset = 0.02f;
@@ -259,22 +260,30 @@ void Camera_script::FrameFinishedMap() {
   // The camera glides to the map, and the display with it: the slide is within the interface.
   FinalStarDisplay->SlideTo(display.LocalXY());
   display.SetLocalXY(shown);
-  // The message bar tells here of the achievements that the level has earned. On a wide screen it
-  // speaks from above the buttons that stand in its place, beside the map; on a tall one the map needs
-  // all the height, and a message lies over its bottom rows for the seconds that it shows.
-  if (!landscape) return FrameMapBeside({stars});
-  Rect bar = MessageRoom();
+  // The message bar tells here of the achievements that the level has earned, and the map leaves it
+  // its place.
+  FrameMapBeside({stars, MessagePlace()});
+}
+
+Rect Camera_script::MessagePlace() const {
+  if (MenuScript->OpenMenuString != menu::kGameFinished) return MessageRoom();
+  // On a finished level's screen its buttons stand there, and the bar speaks from above them, as high
+  // as a message of two lines; the strip beside the held cards is no limit there.
+  const TextMesh& message = *MessageToPlayerSystem->MessageText;
+  const Vec2 line = Vec2(message.box.x, 0) / 2.0f + kMessageLine;
+  Rect bar = (Cam->ToScreen() * message.Self().World()).Around({-line, line});
   const List<Rect> buttons = MessageToPlayerSystem->PressableBoxes();
-  for (bool lifted = true; lifted;) {
+  const float gap = kFinishStarsInset * static_cast<float>(Screen::Height());
+  for (bool lifted = true; lifted && bar.min.y < Screen::Height();) {
     lifted = false;
     for (const Rect& button : buttons) {
       if (!button.Overlaps(bar)) continue;
-      const float lift = button.max.y - bar.min.y + kFinishStarsInset * Screen::Height();
+      const float lift = button.max.y - bar.min.y + gap;
       bar = {bar.min + Vec2(0, lift), bar.max + Vec2(0, lift)};
       lifted = true;
     }
   }
-  FrameMapBeside({stars, bar});
+  return bar;
 }
 
 void Camera_script::FrameMapBeside(List<Rect> pieces) {

@@ -58,13 +58,14 @@ Routine Camera_script::GoToScreenshotViewCoroutine() {
   FinalStarDisplay->Clear();
   FinalStarDisplay->HideScoreThing();
   if (ScrollsManager->InfoScroll->shown) ScrollsManager->InfoScroll->Hide();
-  // The map leaves the finished level's framing at once for the room beside the view's button and its
-  // message; the watermark joins them below.
-  FrameMapBeside({PicturesOnScreen(MessageToPlayerSystem->Background->Self())});
+  // The map leaves the finished level's framing at once, in one glide, for the room beside the view's
+  // button, its message and the watermark, which shows a moment later.
+  PlaceWatermark();
+  SplashLogo->SetZ(depth::kHidden);
   fpsCounter->SetZ(depth::kHidden);
   co_await Seconds(0.5f);
 
-  PlaceWatermark();
+  SplashLogo->SetZ(depth::kCardHolder);
   co_await WaitForDoubleTap();
 
   MessageToPlayerSystem->DeleteMessage();

@@ -10,6 +10,7 @@
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/NewSinusScaler_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
+#include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/Routines.h"
@@ -116,12 +117,14 @@ void Camera_script::MyResolutionChangeCode() {
   }
   if (CastleButton->open) CastleButton->PlaceMenuArrows();
   InventoryMenuScript->PlaceAgain();
+  AchievementManager->FollowOrientation();
   LevelStarInfoScreen->Place();
   if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();
   // Framed once the interface stands where it will, since the framing measures it.
   if (framed) TakeTheDefaultFraming();
   // A finished level's map and stars take the room of the new screen.
   if (MenuScript->OpenMenuString == menu::kGameFinished) FrameFinishedMap();
+  if (MenuScript->OpenMenuString == menu::kScreenshotView) PlaceWatermark();
   if (SnappedCard) SnappedCard->SnapToTile(SnappedCard->SnappedToInt);
 }
 

@@ -213,6 +213,8 @@ class Camera_script : public Global_script {
   Rect PicturesOnScreen(const Object& piece) const;
   /// Where the message bar speaks in a game in play, a line of it, on the screen.
   Rect MessageRoom() const;
+  /// Where it speaks on the screen shown now: in play, or above a finished level's buttons.
+  Rect MessagePlace() const;
 
  private:
   void ReadDisplaySettings();

@@ -6,12 +6,15 @@
 #include "scripts/Economy/CastleButton_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
 #include "scripts/Economy/Treasury_script.h"
+#include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 
 namespace hearthmere {
@@ -29,7 +32,10 @@ float BoxArea(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 }  // namespace
 
 void MessageToPlayerSystem_script::Update() {
-  if (messageOn && Background->enabled && Blocks(ShiftedBox(shift_))) Dodge();
+  if (!messageOn || !Background->enabled) return;
+  if (Blocks(ShiftedBox(shift_), false)) return Dodge();
+  // Where the bar was put aside, it comes back once its own place is free again.
+  if (shift_ != Vec2(0) && !Blocks(ShiftedBox(Vec2(0)), true)) Shift(Vec2(0));
 }
 
 List<Rect> MessageToPlayerSystem_script::PressableBoxes() const {
@@ -72,11 +78,26 @@ List<Rect> MessageToPlayerSystem_script::InterfaceBoxes() const {
   return boxes;
 }
 
-List<Rect> MessageToPlayerSystem_script::Obstacles() const {
+List<Rect> MessageToPlayerSystem_script::Obstacles(bool withMap) const {
   List<Rect> boxes = InterfaceBoxes();
   // An achievement's notice comes first, and the bar makes room for it.
   if (const Rect notice = AchievementManager->NoticeBox(); notice.min.x < notice.max.x)
     boxes.push_back(notice);
+  // A finished level's map stands still, and the bar keeps off it and its stars where it can.
+  if (withMap && MenuScript->OpenMenuString == menu::kGameFinished) {
+    const Affine toScreen = CameraScript->Cam->ToScreen();
+    for (const Ref<Tile_script>& tile : Tiles) {
+      if (tile && tile->Shows())
+        boxes.push_back((toScreen * tile->Self().World()).Around(tile->Self().Box().Extent()));
+    }
+    if (GameScript->InCampaign()) {
+      for (const Ref<SpriteView>& star : FinalStarDisplay->StarSprites) {
+        if (star->color.a > 0) boxes.push_back(CameraScript->PicturesOnScreen(star->Self()));
+      }
+      const Object& score = *FinalStarDisplay->ScoreThing;
+      boxes.push_back((toScreen * score.World()).Around(score.Sprite().Extent()));
+    }
+  }
   return boxes;
 }
 
@@ -87,33 +108,39 @@ Rect MessageToPlayerSystem_script::ShiftedBox(Vec2 shift) const {
   return {box.min - kGap, box.max + kGap};
 }
 
-bool MessageToPlayerSystem_script::Blocks(const Rect& box) const {
-  return std::ranges::any_of(Obstacles(), [&](const Rect& pressable) { return pressable.Overlaps(box); });
+bool MessageToPlayerSystem_script::Blocks(const Rect& box, bool withMap) const {
+  return std::ranges::any_of(Obstacles(withMap),
+                             [&](const Rect& pressable) { return pressable.Overlaps(box); });
 }
 
 void MessageToPlayerSystem_script::Dodge() {
-  const List<Rect> pressable = Obstacles();
   const Rect screen{{0, 0}, {Screen::Width(), Screen::Height()}};
-  const auto clear = [&](Vec2 shift) {
-    const Rect box = ShiftedBox(shift);
-    return screen.Contains(box.min) && screen.Contains(box.max) &&
-           std::ranges::none_of(pressable, [&](const Rect& other) { return other.Overlaps(box); });
-  };
-  // The nearest free place above or below where the layout put the bar; only where there is none, as
-  // beside a slender landscape screen's menu, one to the side. With none at all, it stays there.
-  for (int step = 0; step <= kMostSteps; ++step) {
-    for (const float lift : {step * kStep, -step * kStep}) {
-      if (clear({0, lift})) return Shift({0, lift});
+  // Off the finished map too where it can; only where that leaves no place, over it.
+  for (const bool withMap : {true, false}) {
+    const List<Rect> obstacles = Obstacles(withMap);
+    const auto clear = [&](Vec2 shift) {
+      const Rect box = ShiftedBox(shift);
+      return screen.Contains(box.min) && screen.Contains(box.max) &&
+             std::ranges::none_of(obstacles, [&](const Rect& other) { return other.Overlaps(box); });
+    };
+    // The nearest free place above or below where the layout put the bar; only where there is none, as
+    // beside a slender landscape screen's menu, one to the side.
+    for (int step = 0; step <= kMostSteps; ++step) {
+      for (const float lift : {step * kStep, -step * kStep}) {
+        if (clear({0, lift})) return Shift({0, lift});
+      }
     }
-  }
-  std::optional<Vec2> best;
-  for (int side = -kMostSideSteps; side <= kMostSideSteps; ++side) {
-    for (int step = -kMostSteps; step <= kMostSteps; ++step) {
-      const Vec2 shift = Vec2(side, step) * kStep;
-      if ((!best || glm::length(shift) < glm::length(*best)) && clear(shift)) best = shift;
+    std::optional<Vec2> best;
+    for (int side = -kMostSideSteps; side <= kMostSideSteps; ++side) {
+      for (int step = -kMostSteps; step <= kMostSteps; ++step) {
+        const Vec2 shift = Vec2(side, step) * kStep;
+        if ((!best || glm::length(shift) < glm::length(*best)) && clear(shift)) best = shift;
+      }
     }
+    if (best) return Shift(*best);
   }
-  Shift(best.value_or(Vec2(0)));
+  // With no place at all, it stays where the layout put it.
+  Shift(Vec2(0));
 }
 
 void MessageToPlayerSystem_script::Shift(Vec2 shift) {

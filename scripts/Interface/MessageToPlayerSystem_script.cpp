@@ -25,7 +25,7 @@ void MessageToPlayerSystem_script::MakeMessage(const std::string& Text) {
   Background->enabled = true;
   messageOn = true;
   Shift(Vec2(0));
-  if (Blocks(ShiftedBox(Vec2(0)))) Dodge();
+  if (Blocks(ShiftedBox(Vec2(0)), true)) Dodge();
 }
 
 void MessageToPlayerSystem_script::FitInto(Vec2 box) {

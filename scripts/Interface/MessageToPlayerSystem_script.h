@@ -42,11 +42,12 @@ class MessageToPlayerSystem_script : public Global_script {
   List<Rect> InterfaceBoxes() const;
 
  private:
-  /// What the bar keeps off: the interface's boxes and an achievement's notice.
-  List<Rect> Obstacles() const;
+  /// What the bar keeps off: the interface's boxes and an achievement's notice, and with `withMap` a
+  /// finished level's map and stars.
+  List<Rect> Obstacles(bool withMap) const;
   /// The plate's box on the screen, moved that far right and up in the bar's own units.
   Rect ShiftedBox(Vec2 shift) const;
-  bool Blocks(const Rect& box) const;
+  bool Blocks(const Rect& box, bool withMap) const;
   /// Moves the bar to the nearest place where it covers nothing that can be pressed.
   void Dodge();
   void Shift(Vec2 shift);

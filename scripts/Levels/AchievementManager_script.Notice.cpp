@@ -92,7 +92,7 @@ List<Rect> AchievementManager_script::NoticeObstacles(Keep keep) const {
   // The score bar, and the message bar's place in play, which the message after the notice takes; the
   // bar makes room for a notice elsewhere where it must.
   boxes.push_back(CameraScript->PicturesOnScreen(InGameLevelTarget->Self()));
-  if (MenuScript->OpenMenuString.empty()) boxes.push_back(CameraScript->MessageRoom());
+  if (MenuScript->OpenMenuString.empty() || BoardIsShown()) boxes.push_back(CameraScript->MessagePlace());
   return WithRoom(std::move(boxes));
 }
 

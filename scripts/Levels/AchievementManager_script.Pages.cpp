@@ -2,6 +2,7 @@
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ProgressBar_script.h"
 #include "scripts/Levels/Achievement_script.h"
 #include "scripts/Levels/RewardsManager_script.h"
@@ -41,12 +42,39 @@ void AchievementManager_script::CollectTiles() {
     const std::string name = "Achievements" + std::to_string(page);
     const List<Object*> tiles = Require(name).Children();
     for (int i = 0; i < tiles.Count(); ++i) {
-      if (!landscape) PutInto(*tiles[i], Require(name + "PortraitHolder").Child(i), Vec3(0));
+      // The page lays its tiles out for a wide screen; a tall one has a slot for each.
+      homes_.push_back({Require(name), Require(name + "PortraitHolder").Child(i), tiles[i]->LocalPosition(),
+                        tiles[i]->LocalScale()});
       const Ref<Achievement_script> tile = tiles[i]->Get<Achievement_script>();
-      tile->DefaultPosition = tiles[i]->LocalPosition();
       AllAchievements.push_back(tile);
       byId_.emplace(tiles[i]->Name(), tile);
+      PutAtHome(*tile);
     }
+  }
+}
+
+void AchievementManager_script::PutAtHome(Achievement_script& tile) {
+  const TileHome& home = homes_[AllAchievements.IndexOf(&tile)];
+  if (landscape) {
+    PutInto(tile.Self(), *home.page, home.place);
+    tile.Self().SetLocalScale(home.scale);
+  } else {
+    PutInto(tile.Self(), *home.slot, Vec3(0));
+  }
+  tile.DefaultPosition = tile.Self().LocalPosition();
+}
+
+void AchievementManager_script::FollowOrientation() {
+  // A tapped tile's description was placed for the other screen; a notice's stays with it.
+  if (!notice_) HideAchievementInfo();
+  for (const Ref<Achievement_script>& tile : AllAchievements) {
+    // The notice goes home when it ends.
+    if (&tile->Self() != notice_.Get()) PutAtHome(*tile);
+  }
+  // The page's subline is laid out anew with the page.
+  if (std::ranges::find(menu::kAchievementPages, MenuScript->OpenMenuString) !=
+      menu::kAchievementPages.end()) {
+    UpdateMenuSubline();
   }
 }
 

@@ -99,9 +99,6 @@ Routine AchievementManager_script::UnlockFirstAchievementFromList() {
   somethingWasUnlocked = true;
   unlockInProgress = true;
   const Ref<Achievement_script> tile = UnlockedNowList.front();
-  const Ref<Object> page = tile->Self().Parent();
-  const Vec2 pageScale = tile->Self().LocalScale();
-  const float pageRotation = tile->Self().LocalRotation();
   tile->Self().SetParent(CameraScript->MyGUIlayer);
   // The notice may lie over the board, and is not to take the taps meant for that.
   tile->Self().Box().enabled = false;
@@ -119,11 +116,8 @@ Routine AchievementManager_script::UnlockFirstAchievementFromList() {
 
   notice_ = nullptr;
   noticeToPlace_ = false;
-  // Back at its place, size and turn on its page, whatever the screen did meanwhile.
-  tile->Self().SetParent(page);
-  tile->Self().SetLocalPosition(tile->DefaultPosition);
-  tile->Self().SetLocalScale(pageScale);
-  tile->Self().SetLocalRotation(pageRotation);
+  // Back at its place on its page, as the screen stands now.
+  PutAtHome(*tile);
   tile->Self().Box().enabled = true;
   InfoPanel().SetParent(AllAchievements[tile == AllAchievements[0] ? 1 : 0]->Self());
   HideAchievementInfo();

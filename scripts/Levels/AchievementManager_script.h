@@ -63,6 +63,8 @@ class AchievementManager_script : public Global_script {
   // ---- The pages and the description panel (AchievementManager_script.Pages.cpp)
 
   void UpdateAllProgessbars();
+  /// Lays the pages out for a screen turned to the other kind: the tiles go to their places there.
+  void FollowOrientation();
   /// Tells on the open page how far the next reward is.
   void UpdateMenuSubline();
   /// Recounts the unlocked tiles and shows their share on the main menu.
@@ -114,6 +116,15 @@ class AchievementManager_script : public Global_script {
   std::string NextRewardText() const;
 
   std::map<std::string, Ref<Achievement_script>> byId_;
+  /// Where each tile of `AllAchievements` stands: on its page at a place and scale on a wide screen,
+  /// in its slot on a tall one.
+  struct TileHome {
+    Ref<Object> page, slot;
+    Vec3 place;
+    Vec2 scale;
+  };
+  List<TileHome> homes_;
+  void PutAtHome(Achievement_script& tile);
 };
 
 }  // namespace hearthmere

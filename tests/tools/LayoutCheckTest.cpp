@@ -149,8 +149,16 @@ TEST_F(LayoutCheckTest, TheSandboxPickersButtonsLeaveEveryMapsTilesInSight) {
 
 /// Where a notice and the message bar below it stand: the check, and the goods list's plates and the
 /// bar, which it does not look at.
-void ExpectNoticeClear(Driver& game, const Achievement_script& tile, const std::string& screen) {
-  EXPECT_THAT(game.Cramped(), IsEmpty()) << screen;
+/// With `overTheMap`, the notice may lie over the board's tiles, and over nothing else.
+void ExpectNoticeClear(Driver& game, const Achievement_script& tile, const std::string& screen,
+                       bool overTheMap = false) {
+  List<std::string> cramped = game.Cramped();
+  if (overTheMap) {
+    std::erase_if(cramped, [&](const std::string& found) {
+      return found.starts_with("notice " + tile.Self().Name() + " covers tile ");
+    });
+  }
+  EXPECT_THAT(cramped, IsEmpty()) << screen;
   Camera_script& camera = *Hub::CameraScript;
   const Rect notice = camera.PicturesOnScreen(tile.Self());
   const Rect screenBox{{0, 0}, {Screen::Width(), Screen::Height()}};
@@ -206,22 +214,34 @@ TEST_F(LayoutCheckTest, AnAchievementsNoticeCoversNoButtonCardGoodsOrMessageInPl
   }
 }
 
-TEST_F(LayoutCheckTest, AnUnlockedTileGoesBackToItsPageAtItsOwnSizeAndPlace) {
+TEST_F(LayoutCheckTest, AnUnlockedTileGoesBackToItsPageAsTheScreenStandsThen) {
   for (const bool landscape : {false, true}) {
-    Launch({.landscape = landscape});
-    Achievement_script& tile = *Hub::AchievementManager->AllAchievements[0];
-    const Vec2 scale = tile.Self().LocalScale();
-    const Vec3 place = tile.Self().Position();
-    Hub::AchievementManager->UnlockAchievement(tile.Self().Name());
-    game->WaitUntil("the notice", [&] { return tile.Self().Parent() == Hub::CameraScript->MyGUIlayer; });
-    // Turned while it shows, too.
-    game->Reshape(Screen::Height(), Screen::Width());
-    game->WaitUntil("the notice's end", [] { return !Hub::AchievementManager->unlockInProgress; });
-    game->Reshape(Screen::Height(), Screen::Width());
-    game->Frames(2);
-    EXPECT_FLOAT_EQ(tile.Self().LocalScale().x, scale.x) << landscape;
-    EXPECT_FLOAT_EQ(tile.Self().LocalScale().y, scale.y) << landscape;
-    EXPECT_NEAR(glm::distance(tile.Self().Position(), place), 0.0f, 1e-4f) << landscape;
+    for (const bool turned : {false, true}) {
+      const std::string shape = fmt::format("{}{}", landscape ? "landscape" : "portrait",
+                                            turned ? ", turned during the notice" : "");
+      Launch({.landscape = landscape});
+      Achievement_script& tile = *Hub::AchievementManager->AllAchievements[0];
+      Achievement_script& neighbour = *Hub::AchievementManager->AllAchievements[1];
+      Hub::AchievementManager->UnlockAchievement(tile.Self().Name());
+      game->WaitUntil("the notice", [&] { return tile.Self().Parent() == Hub::CameraScript->MyGUIlayer; });
+      if (turned) game->Reshape(Screen::Height(), Screen::Width());
+      game->WaitUntil("the notice's end", [] { return !Hub::AchievementManager->unlockInProgress; });
+      // Where a fresh start on this screen puts it, beside its neighbour as before.
+      const Vec3 place = tile.Self().Position(), beside = neighbour.Self().Position();
+      const Vec2 scale = tile.Self().LocalScale();
+      const std::string home = tile.Self().Parent()->Name();
+      Launch({.landscape = landscape != turned,
+              .width = std::min(Screen::Width(), Screen::Height()),
+              .height = std::max(Screen::Width(), Screen::Height())});
+      Achievement_script& fresh = *Hub::AchievementManager->AllAchievements[0];
+      EXPECT_EQ(home, fresh.Self().Parent()->Name()) << shape;
+      EXPECT_NEAR(
+          glm::distance(place - beside, fresh.Self().Position() -
+                                            Hub::AchievementManager->AllAchievements[1]->Self().Position()),
+          0.0f, 1e-3f)
+          << shape;
+      EXPECT_NEAR(glm::distance(scale, fresh.Self().LocalScale()), 0.0f, 1e-4f) << shape;
+    }
   }
 }
 
@@ -260,6 +280,70 @@ TEST_F(LayoutCheckTest, ANoticeOverABoardLargerThanTheScreenKeepsOffItsTiles) {
     ExpectNoticeClear(*game, tile, shape);
     if (const char* shots = std::getenv("HEARTHMERE_SHOTS")) {
       game->Shot(fmt::format("{}/notice_level22_{}.png", shots, shape));
+    }
+  }
+}
+
+TEST_F(LayoutCheckTest, AFinishedSandboxMapIsFramedAnewWhenTheScreenTurns) {
+  for (const bool landscape : {false, true}) {
+    SCOPED_TRACE(landscape ? "turned from landscape" : "turned from portrait");
+    Launch({.landscape = landscape, .language = "DE", .width = 768, .height = 1024});
+    EnterSandbox(0);
+    FillAllButOneTile();
+    PlayAimlessly(*game, 1);
+    ASSERT_EQ(Hub::MenuScript->OpenMenuString, menu::kGameFinished);
+    game->WaitUntil("the map at rest", [] { return !Hub::CameraScript->focusing; });
+    ExpectClear("the finished map");
+    game->Reshape(Screen::Height(), Screen::Width());
+    game->WaitUntil("the map at rest", [] { return !Hub::CameraScript->focusing; });
+    ExpectClear("the finished map turned");
+  }
+}
+
+TEST_F(LayoutCheckTest, ANoticeAndItsMessageOnAFinishedLevelKeepOffItsMapStarsAndButtons) {
+  for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2400}}) {
+    for (const bool landscape : {false, true}) {
+      for (const int level : {1, 24}) {
+        const std::string shape =
+            fmt::format("level {}, {}x{} {}", level, width, height, landscape ? "landscape" : "portrait");
+        Launch({.landscape = landscape, .language = "KO", .width = width, .height = height});
+        EnterLevel(level);
+        FillAllButOneTile();
+        PlayAimlessly(*game, 1);
+        ASSERT_EQ(Hub::MenuScript->OpenMenuString, menu::kGameFinished) << shape;
+        Achievement_script& tile = *Hub::AchievementManager->AllAchievements[0];
+        Hub::AchievementManager->UnlockAchievement(tile.Self().Name());
+        game->WaitUntil("the notice", [&] { return tile.Self().Parent() == Hub::CameraScript->MyGUIlayer; });
+        game->WaitUntil("the map and the stars at rest", [&] {
+          return !Hub::CameraScript->focusing && !Hub::FinalStarDisplay->Sliding() && !tile.animating;
+        });
+        game->Frames(2);
+        // A small upright screen has no room beside its stars, map and buttons for a notice, which
+        // lies over the map for its seconds there; its message keeps off the map.
+        const bool noRoom = !landscape && height < 1000;
+        ExpectNoticeClear(*game, tile, shape + ", a notice", noRoom);
+        const Rect notice = Hub::CameraScript->PicturesOnScreen(tile.Self());
+        const Object& score = *Hub::FinalStarDisplay->ScoreThing;
+        EXPECT_FALSE(notice.Overlaps(
+            (Hub::CameraScript->Cam->ToScreen() * score.World()).Around(score.Sprite().Extent())))
+            << shape << ", the score";
+        for (const Ref<SpriteView>& star : Hub::FinalStarDisplay->StarSprites) {
+          if (star->color.a > 0) {
+            EXPECT_FALSE(notice.Overlaps(Hub::CameraScript->PicturesOnScreen(star->Self())))
+                << shape << ", " << star->Self().Name();
+          }
+        }
+        game->WaitUntil("the message", [] { return Hub::MessageToPlayerSystem->messageOn; });
+        game->Frames(2);
+        ExpectNoticeClear(*game, tile, shape + ", a notice and its message", noRoom);
+        if (const char* shots = std::getenv("HEARTHMERE_SHOTS")) {
+          game->Shot(
+              fmt::format("{}/finished_{}_{}x{}_{}.png", shots, level, width, height, landscape ? "l" : "p"));
+        }
+        game->WaitUntil("the notice's end", [] { return !Hub::AchievementManager->unlockInProgress; });
+        game->Frames(2);
+        EXPECT_THAT(game->Cramped(), IsEmpty()) << shape << ", the message alone";
+      }
     }
   }
 }

@@ -211,5 +211,30 @@ TEST_F(AchievementsTest, RewardsStayWithinTheirTable) {
   }
 }
 
+TEST_F(AchievementsTest, AnOpenPageTurnsWithTheScreenAndKeepsItsSubline) {
+  Launch({.landscape = true});
+  game->Tap("Achievements_Button");
+  game->Wait(1);
+  const auto expectLaidOut = [&](const std::string& screen) {
+    // A wide screen's page holds its tiles itself, a tall one's in a slot each.
+    const bool wide = Screen::Width() > Screen::Height();
+    for (const Ref<Achievement_script>& tile : Hub::AchievementManager->AllAchievements) {
+      const std::string& holder = tile->Self().Parent()->Name();
+      ASSERT_TRUE(wide ? holder.starts_with("Achievements") : holder == "Slot")
+          << screen << ": " << tile->Self().Name() << " in " << holder;
+    }
+    EXPECT_TRUE(game->CanTap(Hub::AchievementManager->AllAchievements[0]->Self().Name())) << screen;
+    EXPECT_THAT(game->Texts(), Contains(HasSubstr("Next reward in"))) << screen << ": the subline";
+    EXPECT_THAT(game->Cramped(), IsEmpty()) << screen;
+  };
+  expectLaidOut("landscape");
+  game->Reshape(Screen::Height(), Screen::Width());
+  game->Frames(2);
+  expectLaidOut("turned to portrait");
+  game->Reshape(Screen::Height(), Screen::Width());
+  game->Frames(2);
+  expectLaidOut("turned back");
+}
+
 }  // namespace
 }  // namespace hearthmere
