@@ -71,6 +71,9 @@ Routine Camera_script::GoToScreenshotViewCoroutine() {
   MessageToPlayerSystem->DeleteMessage();
   SplashLogo->SetPosition({0, 0, depth::kHidden});
   if (MenuScript->OpenMenuString == kViewMenu) MenuScript->ShowMenu(menu::kGameFinished);
+  // Left by a double tap or by the back key: the stars have gone with the view, and the map takes the
+  // room above the buttons.
+  if (MenuScript->OpenMenuString == menu::kGameFinished) FrameMapBeside({});
   RefreshFPSCounterZPosition();
 }
 

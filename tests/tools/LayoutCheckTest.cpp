@@ -117,6 +117,11 @@ TEST_F(LayoutCheckTest, ALevelFromItsStartToItsScreenshotCoversNothingOnAnyScree
       ExpectClear("the screenshot view with its message");
       game->Wait(4);
       ExpectClear("the screenshot view");
+      game->Key("Escape");
+      game->WaitUntil("the finished map again", [] {
+        return Hub::MenuScript->OpenMenuString == menu::kGameFinished && !Hub::CameraScript->focusing;
+      });
+      ExpectClear("the finished map after the screenshot view");
     }
   }
 }
