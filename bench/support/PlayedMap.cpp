@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "scripts/Board/Board_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/StoreKeys.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Shortcuts.h"
 #include "tools/drive/TemporaryFolder.h"
@@ -88,7 +89,7 @@ void ContinueSaved(Driver& game) {
 Driver& Launched() {
   Program& program = TheProgram();
   if (!program.game) {
-    const auto prepare = [](Store& store) { store.SetInt("skipIntroBoolInt", 1); };
+    const auto prepare = [](Store& store) { store.SetInt(key::kSkipIntro, 1); };
     program.game =
         std::make_unique<Driver>(DriverOptions{program.data.Path(), kSeed, 540, 960, "EN", prepare});
     AwaitMainMenu(*program.game);

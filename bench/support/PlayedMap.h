@@ -1,6 +1,7 @@
 // The game that the benchmarks measure: the largest sandbox map, played to its last turns.
 #pragma once
 
+#include "scripts/StoreKeys.h"
 #include "tools/drive/Driver.h"
 
 namespace hearthmere {
@@ -24,7 +25,7 @@ Driver& MainMenu();
 /// The name of the store's file in the data folder.
 inline constexpr char kStoreFile[] = "hearthmere.db";
 /// The slot in which the sandbox game is saved, and the keys that make it up, as a LIKE pattern.
-inline constexpr char kSlot[] = "Sandbox";
+inline constexpr auto& kSlot = key::kSandboxSlot;
 inline constexpr char kSlotKeys[] = "%Sandbox%";
 
 /// The game's data folder, which holds its store.

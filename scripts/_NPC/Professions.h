@@ -1,19 +1,32 @@
-// The professions that the villagers' code tells apart. A villager's object is named after its own;
-// every building's record in Buildings.h names the profession of its villager.
+// The professions that the villagers' code tells apart. A villager's object is named after its own,
+// which is the worker that its building's record names.
 #pragma once
+
+#include <string_view>
+
+#include "scripts/Buildings.h"
 
 namespace hearthmere::profession {
 
-inline constexpr char kLumberjack[] = "Lumberjack";
-inline constexpr char kStonemason[] = "Stonemason";
-inline constexpr char kPotatoFarmer[] = "Potato Farmer";
-inline constexpr char kWheatFarmer[] = "Wheat Farmer";
-inline constexpr char kMiller[] = "Miller";
-inline constexpr char kBaker[] = "Baker";
-inline constexpr char kFisherman[] = "Fisherman";
-inline constexpr char kWellWorker[] = "Well Worker";
-inline constexpr char kMiner[] = "Miner";
-inline constexpr char kKing[] = "King";
+/// The profession of the building's villager. A building without a record or a villager does not build.
+consteval const char* Of(std::string_view name) {
+  const building::Record* record = building::Find(name);
+  if (!record || record->worker.empty()) throw "the building has no villager";
+  // The records' texts are literals, so the profession's ends where its text does.
+  if (record->worker.data()[record->worker.size()] != '\0') throw "the villager's name is cut";
+  return record->worker.data();
+}
+
+inline constexpr const char* kLumberjack = Of(building::kWoodcutter);
+inline constexpr const char* kStonemason = Of(building::kStonemason);
+inline constexpr const char* kPotatoFarmer = Of(building::kPotatoFarm);
+inline constexpr const char* kWheatFarmer = Of(building::kWheatFarm);
+inline constexpr const char* kMiller = Of(building::kMill);
+inline constexpr const char* kBaker = Of(building::kBakery);
+inline constexpr const char* kFisherman = Of(building::kFisherman);
+inline constexpr const char* kWellWorker = Of(building::kWell);
+inline constexpr const char* kMiner = Of(building::kMine);
+inline constexpr const char* kKing = Of(building::kCastle);
 /// A figure that carries the components of a villager but is never set to work.
 inline constexpr char kFishermanBoat[] = "FishermanBoat";
 

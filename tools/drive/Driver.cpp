@@ -8,6 +8,7 @@
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/Levels/Achievement_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
@@ -230,8 +231,12 @@ void AddBoard(List<Piece>& pieces, bool withRing) {
 /// screenshot view and the sandbox's map picker, which shows the chosen map. The other menus are looked at
 /// instead of the board behind them.
 bool ShowsTheBoard() {
-  static const List<std::string> kBoardScreens = {
-      "", "GameStartMenu", "GameStartMenu2", "GameFinishedMenu", "WaitForScreenshotMenu", "CreateMapMenu1"};
+  static const List<std::string> kBoardScreens = {"",
+                                                  menu::kGameStart,
+                                                  menu::kNewGameStart,
+                                                  menu::kGameFinished,
+                                                  menu::kScreenshotView,
+                                                  menu::kMapPicker};
   return Global_script::MenuScript && kBoardScreens.Contains(Global_script::MenuScript->OpenMenuString);
 }
 
@@ -521,7 +526,7 @@ List<std::string> Driver::Covered() const {
   }
   // A level's introduction shows the map whole, its frame too.
   const std::string& menu = Global_script::MenuScript ? Global_script::MenuScript->OpenMenuString : "";
-  const bool introduction = menu.starts_with("GameStartMenu");
+  const bool introduction = menu.starts_with(menu::kGameStart);
   if (pageDepth == std::numeric_limits<float>::infinity() && ShowsTheBoard()) AddBoard(pieces, introduction);
   List<std::string> found;
   for (const Piece& over : pieces) {

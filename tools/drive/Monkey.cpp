@@ -9,11 +9,13 @@
 #include "scripts/Economy/RegencyMenu_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Campaign_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/SlotCheck.h"
+#include "scripts/StoreKeys.h"
 #include "tools/drive/Watchdog.h"
 
 namespace hearthmere {
@@ -32,7 +34,7 @@ constexpr std::pair<int, int> kScreens[] = {{540, 960}, {1080, 2400}, {1536, 204
 constexpr std::string_view kWaysOn[] = {"09 Close_Button",        "ExitCredits_Button", "TapToStart_Button",
                                         "StartSandboxGameButton", "Next Level",         "CloseMenu_Button",
                                         "LoadQuicksaveButton",    "LoadSandboxButton",  "Deselector"};
-constexpr std::string_view kIdlePlaces[] = {"(start-up)", "(fade)", "GameStartMenu", "(map's end)"};
+constexpr std::string_view kIdlePlaces[] = {"(start-up)", "(fade)", menu::kGameStart, "(map's end)"};
 constexpr std::string_view kWaysIn[] = {"Campaign_Button", "CreateMap_Button", "CreateMap_Button"};
 constexpr std::string_view kLevels[] = {"Level001", "Level002", "Level003"};
 constexpr std::string_view kWaysOut[] = {"MainMenu_Button", "Restart_Button"};
@@ -65,16 +67,16 @@ std::map<std::string, int> InventProgress(std::mt19937& random) {
     if (random() % 2 == 0) progress[fmt::format("Achievement{}", i)] = 1;
   }
   progress["RewardsNotCollected"] = random() % 3;
-  progress["CurrentCampaignStage"] = random() % (Hub::CampaignScript->FinalStage + 1);
-  progress["ScreenOrientationLandscape"] = random() % 2;
+  progress[key::kCampaignStage] = random() % (Hub::CampaignScript->FinalStage + 1);
+  progress[key::kLandscape] = random() % 2;
   return progress;
 }
 
 /// What the game has saved, it must be willing to load.
 void CheckSlots() {
-  for (const std::string slot : {"Quicksave", "Sandbox"}) {
-    if (Storage().GetInt(slot + "gameExists") == 0) continue;
-    if (const std::string key = FindSlotDamage(slot, slot == "Quicksave"); !key.empty())
+  for (const std::string slot : {key::kCampaignSlot, key::kSandboxSlot}) {
+    if (Storage().GetInt(key::GameExists(slot)) == 0) continue;
+    if (const std::string key = FindSlotDamage(slot, slot == key::kCampaignSlot); !key.empty())
       throw DriveError(fmt::format("the slot {} holds an impossible {}", slot, key));
   }
 }
@@ -160,7 +162,7 @@ void Monkey::Restart() {
   const auto progress = Hub::GameScript && OneIn(2) ? InventProgress(random_) : std::map<std::string, int>();
   options_.prepare = [&](Store& store) {
     for (const auto& [key, value] : progress) store.SetInt(key, value);
-    if (!OneIn(4)) store.SetInt("skipIntroBoolInt", 1);
+    if (!OneIn(4)) store.SetInt(key::kSkipIntro, 1);
   };
   options_.seed = random_();
   std::tie(options_.width, options_.height) = AnyOf(kScreens);
@@ -199,12 +201,12 @@ void Monkey::FindWayOn() {
 void Monkey::StepOn() {
   if (!Hub::GameScript) return game_->Frames(1);
   const std::string menu = Hub::MenuScript->OpenMenuString;
-  if (menu == "Main Menu" && TapOneOf(std::array{AnyOf(kWaysIn)})) return;
-  if (menu == "Campaign Menu" && TapOneOf(std::array{AnyOf(kLevels)})) return;
-  const bool over = menu == "GameFinishedMenu" || menu == "InGameMenuGameOver" || menu == "CreateMapMenu1";
+  if (menu == menu::kMain && TapOneOf(std::array{AnyOf(kWaysIn)})) return;
+  if (menu == menu::kCampaign && TapOneOf(std::array{AnyOf(kLevels)})) return;
+  const bool over = menu == menu::kGameFinished || menu == menu::kInGameGameOver || menu == menu::kMapPicker;
   if (over && OneIn(2) && TapOneOf(std::array{AnyOf(kWaysOut)})) return;
   if (!OneIn(5) && TapOneOf(kWaysOn)) return;
-  if (menu != "Main Menu" && !HandIsOut()) return Key("Escape");
+  if (menu != menu::kMain && !HandIsOut()) return Key("Escape");
   game_->Frames(1);
 }
 

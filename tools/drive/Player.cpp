@@ -14,11 +14,13 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/LevelInfo_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Card_script.h"
 
 namespace hearthmere {
@@ -38,8 +40,8 @@ bool ScrollIsShown() { return Hub::ScrollsManager->InfoScroll->shown; }
 
 /// Such a scroll would unroll in the middle of a drag.
 bool ScrollIsComing() {
-  return Hub::ScrollsManager->InfoScroll->IsRunning("ShowInTwoSecondsCoroutine") ||
-         Hub::BibleMenu->IsRunning("BlinkCrownCoroutine");
+  return Hub::ScrollsManager->InfoScroll->IsRunning(routine::kShowInTwoSecondsCoroutine) ||
+         Hub::BibleMenu->IsRunning(routine::kBlinkCrownCoroutine);
 }
 
 bool ViewIsStill() {
@@ -48,12 +50,12 @@ bool ViewIsStill() {
   const Ref<Object> place =
       holder.hidden ? camera.CardHolderHiddenPositionMarkerB : camera.CardHolderShownPositionMarkerB;
   return !camera.focusing && glm::distance(holder.Self().XY(), place->XY()) < 0.01f &&
-         !Hub::InGameLevelTarget->IsRunning("SlideInCoroutine");
+         !Hub::InGameLevelTarget->IsRunning(routine::kSlideInCoroutine);
 }
 
 bool HandIsDealt() {
   const CardHolder_script& holder = *Hub::CardHolderScript;
-  return !holder.DrawsPending() && !holder.IsRunning("GameOverDetectionCoroutine") &&
+  return !holder.DrawsPending() && !holder.IsRunning(routine::kGameOverDetectionCoroutine) &&
          std::ranges::all_of(holder.AllCards, [](const auto& card) { return card && !card->returning; });
 }
 
@@ -71,11 +73,11 @@ bool AwaitMove(Driver& driver) {
   for (int step = 0; step < kPatienceInFrames; ++step) {
     if (!Hub::GameScript || Hub::MenuBackgroundAndAnimation->fading) {
       driver.Frames(1);
-    } else if (Hub::GameScript->gameOver || OpenMenu() == "GameFinishedMenu") {
+    } else if (Hub::GameScript->gameOver || OpenMenu() == menu::kGameFinished) {
       return false;
     } else if (ScrollIsShown()) {
       CloseScrolls(driver);
-    } else if (OpenMenu().starts_with("GameStartMenu") && driver.CanTap(kStartButton)) {
+    } else if (OpenMenu().starts_with(menu::kGameStart) && driver.CanTap(kStartButton)) {
       driver.Tap(kStartButton);
     } else if (!Hub::GameScript->gameInProgress) {
       driver.Frames(1);

@@ -13,6 +13,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/StoreKeys.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Shortcuts.h"
 #include "tools/drive/planner/PlanningStrategy.h"
@@ -53,7 +54,7 @@ class SharedGames : public std::span<Game> {
 };
 
 void PlayThrough(Game& game) try {
-  Driver driver({.seed = game.seed, .prepare = [](Store& store) { store.SetInt("skipIntroBoolInt", 1); }});
+  Driver driver({.seed = game.seed, .prepare = [](Store& store) { store.SetInt(key::kSkipIntro, 1); }});
   AwaitMainMenu(driver);
   EnterLevel(driver, game.level);
 

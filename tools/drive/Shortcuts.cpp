@@ -3,6 +3,7 @@
 #include "scripts/Game_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Levels/Campaign_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
@@ -27,7 +28,7 @@ void AwaitMainMenu(Driver& driver) {
 
 void EnterLevel(Driver& driver, int number) {
   driver.Tap("Campaign_Button");
-  if (MenuIs("LoadMenuCampaign")) driver.Tap("DiscardQuicksaveButton");
+  if (MenuIs(menu::kLoadCampaign)) driver.Tap("DiscardQuicksaveButton");
 
   // As the level's button would, which may lie many stages and stars away.
   const Ref<Level_script> level = Hub::CampaignScript->GetLevelByIdentifiyer(number);
@@ -42,9 +43,9 @@ void EnterSandbox(Driver& driver, int map) {
   Hub::MapCreator->CurrentLevel = map;
   Hub::MenuScript->sandboxWarningshown = true;
   driver.Tap("CreateMap_Button");
-  if (MenuIs("LoadMenuSandbox")) driver.Tap("DiscardSandboxButton");
+  if (MenuIs(menu::kLoadSandbox)) driver.Tap("DiscardSandboxButton");
   driver.WaitUntil("the map selection",
-                   [] { return MenuIs("CreateMapMenu1") && !Hub::MenuBackgroundAndAnimation->fading; });
+                   [] { return MenuIs(menu::kMapPicker) && !Hub::MenuBackgroundAndAnimation->fading; });
   driver.Tap("StartSandboxGameButton");
   PlayAimlessly(driver, 0);
 }

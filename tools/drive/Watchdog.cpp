@@ -6,6 +6,7 @@
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/TileAndCard/Card_script.h"
@@ -35,7 +36,7 @@ void CheckSoundness(const Driver& game) {
     if (stock[good] < 0)
       throw DriveError(fmt::format("the stock of {} is {}", Hub::IconsResources[good]->name, stock[good]));
   }
-  const bool inGame = Hub::MenuScript->LoadedLevel && Hub::MenuScript->OpenMenuString != "CreateMapMenu1";
+  const bool inGame = Hub::MenuScript->LoadedLevel && Hub::MenuScript->OpenMenuString != menu::kMapPicker;
   for (const char* button : {"TreasuryButton", "InGameMenu_Button"}) {
     if (!inGame && game.CanTap(button))
       throw DriveError(fmt::format("a game's {} is offered without a game, in {}", button, Whereabouts()));
@@ -43,7 +44,7 @@ void CheckSoundness(const Driver& game) {
 }
 
 bool AtMainMenu(const Driver& game) {
-  return Hub::GameScript && Hub::MenuScript->OpenMenuString == "Main Menu" && ScreenIsClear() &&
+  return Hub::GameScript && Hub::MenuScript->OpenMenuString == menu::kMain && ScreenIsClear() &&
          game.CanTap("Campaign_Button");
 }
 
