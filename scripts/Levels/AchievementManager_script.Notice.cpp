@@ -7,9 +7,11 @@
 
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Achievement_script.h"
 #include "scripts/Levels/FinalStarDisplay_script.h"
@@ -34,6 +36,15 @@ List<Rect> WithRoom(List<Rect> boxes) {
   return boxes;
 }
 
+/// A scroll is no menu: it opens over play as well, and its title says what it is about.
+List<Rect> ScrollHeads() {
+  const InfoScroll_script& scroll = *Global_script::ScrollsManager->InfoScroll;
+  const Camera_script& camera = *Global_script::CameraScript;
+  const Object& title = scroll.TitleText->Self();
+  if (!scroll.shown || !Camera::Sees(title.Z() - camera.Self().Z())) return {};
+  return {(camera.Cam->ToScreen() * title.World()).Around(scroll.TitleText->Layout().extent)};
+}
+
 /// The screens that show the board: a game in play and the finished map.
 bool BoardIsShown() {
   const std::string& open = Global_script::MenuScript->OpenMenuString;
@@ -56,20 +67,21 @@ Rect AchievementManager_script::NoticeBox() const {
 List<Rect> AchievementManager_script::NoticeObstacles(Keep keep) const {
   List<Rect> boxes = MessageToPlayerSystem->InterfaceBoxes();
   if (keep == Keep::kControls) return WithRoom(std::move(boxes));
-  // The headings and captions of an open menu.
+  for (const Rect& head : ScrollHeads()) boxes.push_back(head);
+  if (keep == Keep::kHeads) return WithRoom(std::move(boxes));
+  const InfoScroll_script& scroll = *ScrollsManager->InfoScroll;
   const Affine toScreen = CameraScript->Cam->ToScreen();
-  if (MenuScript->OpenMenu) {
-    const std::function<void(const Object&)> visit = [&](const Object& object) {
-      if (!object.Active()) return;
-      const Ref<TextMesh> text = object.Get<TextMesh>();
-      if (text && text->enabled && !text->text.empty() &&
-          Camera::Sees(object.Z() - CameraScript->Self().Z())) {
-        boxes.push_back((toScreen * object.World()).Around(text->Layout().extent));
-      }
-      for (const Object* child : object.Children()) visit(*child);
-    };
-    visit(*MenuScript->OpenMenu);
-  }
+  // The headings and captions of an open menu and of a shown scroll.
+  const std::function<void(const Object&)> visit = [&](const Object& object) {
+    if (!object.Active()) return;
+    const Ref<TextMesh> text = object.Get<TextMesh>();
+    if (text && text->enabled && !text->text.empty() && Camera::Sees(object.Z() - CameraScript->Self().Z())) {
+      boxes.push_back((toScreen * object.World()).Around(text->Layout().extent));
+    }
+    for (const Object* child : object.Children()) visit(*child);
+  };
+  if (MenuScript->OpenMenu) visit(*MenuScript->OpenMenu);
+  if (scroll.shown) visit(scroll.Self());
   // A finished level's stars and score.
   if (MenuScript->OpenMenuString == menu::kGameFinished && GameScript->InCampaign()) {
     const auto seen = [&](const SpriteView& sprite) {
@@ -121,9 +133,30 @@ bool AchievementManager_script::NoticeIsInTheWay() const {
 
 void AchievementManager_script::PlaceNotice() {
   if (!notice_) return;
+  // The notice keeps off all that the list names, smaller where it must; where there is no room for
+  // that, it may lie over the score bar and the message bar's place, then over the board, which it lets
+  // the taps through to, then over a menu's or a scroll's texts, and then over a scroll's title. It never
+  // covers a button, a card or the goods list; with no place for that either, as where a scroll lies over
+  // a menu's cards, it still keeps off the scroll's title where it can, and else its corner at its own
+  // size. There it stays until the screen changes.
+  noticeStuck_.reset();
+  for (const Keep keep : {Keep::kEverything, Keep::kBoard, Keep::kTexts, Keep::kHeads, Keep::kControls}) {
+    if (PlaceNoticeOff(NoticeObstacles(keep))) {
+      noticeKeeps_ = keep;
+      return;
+    }
+  }
+  noticeKeeps_ = Keep::kControls;
+  noticeStuck_.emplace(MenuScript->OpenMenuString, Screen::Width(), Screen::Height());
+  if (PlaceNoticeOff(WithRoom(ScrollHeads()))) return;
+  notice_->SetLocalScale(noticeScale_);
+  notice_->SetPosition(CameraScript->AchievementUnlockPosition->Position());
+}
+
+bool AchievementManager_script::PlaceNoticeOff(const List<Rect>& obstacles) {
   const Rect screen{{0, 0}, {Screen::Width(), Screen::Height()}};
   const float step = kNoticeStep * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
-  const auto nearest = [&](const Rect& home, const List<Rect>& obstacles) {
+  const auto nearest = [&](const Rect& home) {
     std::optional<Vec2> best;
     for (int across = -kMostNoticeSteps; across <= kMostNoticeSteps; ++across) {
       for (int up = -kMostNoticeSteps; up <= kMostNoticeSteps; ++up) {
@@ -138,31 +171,20 @@ void AchievementManager_script::PlaceNotice() {
     }
     return best;
   };
-  // The notice keeps off all that the list names, smaller where it must; where there is no room for
-  // that, it may lie over the score bar and the message bar's place, then over the board, which it lets
-  // the taps through to, and then over a menu's texts. It never covers a button, a card or the goods
-  // list; with no place for that either, it keeps its corner at its own size.
-  noticeStuck_.reset();
-  for (const Keep keep : {Keep::kEverything, Keep::kBoard, Keep::kTexts, Keep::kControls}) {
-    const List<Rect> obstacles = NoticeObstacles(keep);
-    for (const float size : kNoticeSizes) {
-      notice_->SetLocalScale(noticeScale_ * size);
-      notice_->SetPosition(CameraScript->AchievementUnlockPosition->Position());
-      const Rect home = NoticeBox();
-      if (!HasRoom(home)) return;
-      if (const std::optional<Vec2> shift = nearest(home, obstacles)) {
-        noticeKeeps_ = keep;
-        const Camera& camera = *CameraScript->Cam;
-        const Vec2 middle = home.Centre();
-        notice_->SetXY(notice_->XY() + camera.ScreenToWorld(middle + *shift) - camera.ScreenToWorld(middle));
-        return;
-      }
+  for (const float size : kNoticeSizes) {
+    notice_->SetLocalScale(noticeScale_ * size);
+    notice_->SetPosition(CameraScript->AchievementUnlockPosition->Position());
+    const Rect home = NoticeBox();
+    // Nothing of it shows, so there is nothing to place.
+    if (!HasRoom(home)) return true;
+    if (const std::optional<Vec2> shift = nearest(home)) {
+      const Camera& camera = *CameraScript->Cam;
+      const Vec2 middle = home.Centre();
+      notice_->SetXY(notice_->XY() + camera.ScreenToWorld(middle + *shift) - camera.ScreenToWorld(middle));
+      return true;
     }
   }
-  noticeKeeps_ = Keep::kControls;
-  noticeStuck_.emplace(MenuScript->OpenMenuString, Screen::Width(), Screen::Height());
-  notice_->SetLocalScale(noticeScale_);
-  notice_->SetPosition(CameraScript->AchievementUnlockPosition->Position());
+  return false;
 }
 
 }  // namespace hearthmere

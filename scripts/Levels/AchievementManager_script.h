@@ -89,10 +89,14 @@ class AchievementManager_script : public Global_script {
   std::optional<std::tuple<std::string, int, int>> noticeStuck_;
   /// Moves the notice from its corner to the nearest place where it covers nothing of the list below.
   void PlaceNotice();
-  /// What a notice keeps off: the buttons, cards and goods plates on the screen; also an open menu's
-  /// texts and a finished level's stars and score; also the laid and the free tiles of a board in view;
-  /// and also the score bar and the message bar's place.
-  enum class Keep { kControls, kTexts, kBoard, kEverything };
+  /// Puts the notice at the nearest place off all of these, at the largest size that finds one; false
+  /// where none does.
+  bool PlaceNoticeOff(const List<Rect>& obstacles);
+  /// What a notice keeps off: the buttons, cards and goods plates on the screen; also a shown scroll's
+  /// title; also the texts of an open menu and of a shown scroll, and a finished level's stars and
+  /// score; also the laid and the free tiles of a board in view; and also the score bar and the message
+  /// bar's place.
+  enum class Keep { kControls, kHeads, kTexts, kBoard, kEverything };
   List<Rect> NoticeObstacles(Keep keep) const;
   /// What it was placed clear of.
   Keep noticeKeeps_ = Keep::kControls;

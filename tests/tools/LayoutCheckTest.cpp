@@ -2,9 +2,12 @@
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Interface/Camera_script.h"
+#include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollKeys.h"
+#include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
 #include "scripts/Levels/Achievement_script.h"
@@ -215,6 +218,21 @@ TEST_F(LayoutCheckTest, AnAchievementsNoticeCoversNoButtonCardGoodsOrMessageInPl
       if (game->CanTap("09 Close_Button")) game->Tap("09 Close_Button");
       ExpectNoticeClear(*game, raise(1), shape + ", a notice over the chest");
       shoot("chest");
+      game->WaitUntil("the notice's end", [] { return !Hub::AchievementManager->unlockInProgress; });
+      game->Tap("TreasuryButton");
+      // A scroll that opens under a notice in play moves it off the scroll's title and text.
+      Achievement_script& third = raise(2);
+      Hub::ScrollsManager->QueueTutorialMessage(scroll::kProduction, kPlainScroll);
+      game->WaitUntil("the scroll", [] { return Hub::ScrollsManager->InfoScroll->shown; });
+      game->Wait(1);
+      ExpectNoticeClear(*game, third, shape + ", a scroll opened under a notice");
+      shoot("scroll");
+      // And the check sees a notice over the scroll's head.
+      const Object& head = Hub::ScrollsManager->InfoScroll->TitleText->Self();
+      const Camera& camera = *Hub::CameraScript->Cam;
+      const Vec2 middle = camera.ScreenToWorld(Hub::CameraScript->PicturesOnScreen(third.Self()).Centre());
+      third.Self().SetXY(third.Self().XY() + head.XY() - middle);
+      EXPECT_THAT(game->Covered(), Contains(testing::HasSubstr("covers head of the scroll"))) << shape;
     }
   }
 }

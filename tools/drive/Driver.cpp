@@ -10,6 +10,7 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/Menus.h"
 #include "scripts/Interface/MessageToPlayerSystem_script.h"
+#include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/Achievement_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/TileAndCard/Card_script.h"
@@ -101,12 +102,12 @@ constexpr std::string_view kNotice = "notice ";
 
 /// A piece of the screen as the layout check sees it.
 struct Piece {
-  enum Kind { kPlate, kButton, kMessage, kCard, kTile };
+  enum Kind { kPlate, kButton, kMessage, kCard, kTile, kHead };
   Kind kind;
   Ref<Object> object;
   Rect box;
   std::string name;
-  /// A tile of a board larger than the screen, which only a notice is not to cover.
+  /// A tile of a board larger than the screen, or a scroll's head, which only a notice is not to cover.
   bool underNoticesOnly = false;
 };
 
@@ -204,6 +205,17 @@ void AddMessages(const Scene& scene, List<Piece>& pieces) {
   }
 }
 
+/// The title of a shown scroll, which says what the scroll is about; only an achievement's notice, whose
+/// description stands before the scroll, is looked at over it.
+void AddScrollHead(List<Piece>& pieces) {
+  const Ref<ScrollsManager_script> scrolls = Global_script::ScrollsManager;
+  if (!scrolls || !scrolls->InfoScroll || !scrolls->InfoScroll->shown) return;
+  const TextMesh& title = *scrolls->InfoScroll->TitleText;
+  if (!title.enabled || title.text.empty() || !BeforeCamera(title.Self())) return;
+  pieces.push_back({Piece::kHead, title.Self(), OnScreen(title.Self(), title.Layout().extent),
+                    "head of the scroll \"" + StripMarkup(title.text) + "\"", true});
+}
+
 /// The board's playable tiles, when all of them are in view: a board larger than the screen is looked at
 /// piece by piece, and the pieces of the interface stand over it wherever it is dragged. An
 /// achievement's notice, which finds its own place, keeps off the tiles on the screen of such a board
@@ -264,7 +276,7 @@ bool Covers(const Piece& over, const Piece& under) {
   const Ref<GameMarker_script> marker = Global_script::GameMarkerScript;
   if (under.kind == Piece::kTile && marker && IsWithin(*over.object, marker->Self())) return false;
   // Only what stands nearer the camera covers; a panel behind its own buttons carries them.
-  return over.object->Z() < under.object->Z();
+  return under.kind == Piece::kHead || over.object->Z() < under.object->Z();
 }
 
 }  // namespace
@@ -528,12 +540,16 @@ List<std::string> Driver::Covered() const {
   const std::string& menu = Global_script::MenuScript ? Global_script::MenuScript->OpenMenuString : "";
   const bool introduction = menu.starts_with(menu::kGameStart);
   if (pageDepth == std::numeric_limits<float>::infinity() && ShowsTheBoard()) AddBoard(pieces, introduction);
+  AddScrollHead(pieces);
   List<std::string> found;
   for (const Piece& over : pieces) {
-    // The page itself, and what lies behind it, are not the check's concern.
-    if (over.object->Z() >= pageDepth) continue;
+    // The page itself, and what lies behind it, are not the check's concern; but a notice's description
+    // stands before every page, and is not to hide a scroll's head.
+    const bool notice = over.name.starts_with(kNotice);
+    if (over.object->Z() >= pageDepth && !notice) continue;
     for (const Piece& under : pieces) {
-      if (under.object->Z() < pageDepth && Covers(over, under)) {
+      const bool head = notice && under.kind == Piece::kHead;
+      if ((head || (under.object->Z() < pageDepth && over.object->Z() < pageDepth)) && Covers(over, under)) {
         AddOnce(found, fmt::format("{} covers {}", over.name, under.name));
       }
     }
