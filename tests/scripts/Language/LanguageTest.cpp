@@ -55,6 +55,18 @@ List<std::string> KoreanFaultsOf(const std::string& text) {
   return faults;
 }
 
+/// Where a hyphen that stands for the end of a compound ("Berg- und Wasserfeld") runs into what follows
+/// it: into a conjunction, or into a word after a tag.
+List<std::string> JoinedHyphensOf(const std::string& text) {
+  static const std::regex kJoined(R"(\w-(<[^>]+>)*(und|oder|sowie)\b|\w-<[^/>][^>]*>\w)");
+  List<std::string> found;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kJoined); match != std::sregex_iterator();
+       ++match) {
+    found.push_back(match->str());
+  }
+  return found;
+}
+
 class LanguageTest : public GameTest {
  protected:
   /// Notes the text if it is bilingual and has no Korean. Buttons, classes and clips have a "_" too.
@@ -193,6 +205,23 @@ TEST_F(LanguageTest, NoKoreanTextLeavesAParticleToChooseOrRunsTwoSentencesTogeth
   }
   EXPECT_GT(files, 50);
   EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_F(LanguageTest, NoLongTextJoinsAHyphenToTheWordAfterIt) {
+  EXPECT_THAT(JoinedHyphensOf("ein <color=blue>Berg-<i>und</i> ein Holz-oder Steinfeld, Top-5 und E-Mail"),
+              testing::ElementsAre("g-<i>und", "z-oder"));
+  EXPECT_THAT(JoinedHyphensOf("ein <color=blue>Berg- <i>und</i> ein Holz- oder <i>Wasser-</i> und"),
+              IsEmpty());
+
+  Launch();
+  std::map<std::string, List<std::string>> joined;
+  const std::function<void(const std::string&, const Node&)> walk = [&](const std::string& path,
+                                                                        const Node& node) {
+    for (std::string& found : JoinedHyphensOf(node.scalar)) joined[path + " " + node.key].push_back(found);
+    for (const Node& item : node.items) walk(path, item);
+  };
+  for (const std::string& path : DataFilesIn("texts")) walk(path, Resources::LoadData(path));
+  EXPECT_THAT(joined, IsEmpty());
 }
 
 TEST_F(LanguageTest, EveryBilingualTextOfTheContentHasItsKorean) {
