@@ -12,7 +12,7 @@ REGISTER_COMPONENT(ShopPriceTag_script);
 
 namespace {
 
-enum PriceTagChild { kIconA, kTextA, kIconB, kTextB, kIconC, kTextC, kCounter };
+enum PriceTagChild { kIconA, kTextA, kIconB, kTextB, kIconC, kTextC, kCounter, kPill, kFitsNowhere };
 
 void BindIcon(Object& object, Ref<SpriteView>& icon, Ref<SpriteView>& shadow) {
   icon = object.Sprite();
@@ -33,23 +33,23 @@ void ShopPriceTag_script::Configure(Fields&) {
 
 void ShopPriceTag_script::Set(const List<std::string>& PriceList) {
   bool affordable = true;
-  if (PriceList.empty()) fits = true;
   if (!PriceList.empty()) {
     ContentA = PriceList[0];
     CostA = std::stoi(PriceList[1]) * CostMultiplier;
     affordable = InventoryAndStatistics->GetInventoryCount(ContentA) >= CostA;
   }
   available = affordable && fits;
-  if (!PriceList.empty()) ShowPrice();
-  // A card that fits nowhere stays in reach of a tap, so that its scroll can say why it is not for sale.
+  if (!PriceList.empty()) ShowPrice(affordable);
+  // A card that fits nowhere stays in reach of a tap, so that its scroll can say why it is held back.
   affordable || !fits ? EnableCard() : DisableCard();
   MyCard->dragDisabled = !fits;
+  Self().Child(kFitsNowhere).SetActive(!fits);
 }
 
-void ShopPriceTag_script::ShowPrice() {
+void ShopPriceTag_script::ShowPrice(bool affordable) {
   IconC->sprite = IconCShadow->sprite = IconsResources[FindIconInt(ContentA)];
   TextCShadow->text = std::to_string(CostA);
-  TextC->text = available ? TextCShadow->text : fmt::format("<color=red>{}</color>", CostA);
+  TextC->text = affordable ? TextCShadow->text : fmt::format("<color=red>{}</color>", CostA);
   if (CostA >= 100) {
     IconC->Self().SetLocalX(-0.26f);
     TextC->Self().SetLocalX(-0.05f);

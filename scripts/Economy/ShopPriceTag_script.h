@@ -11,8 +11,9 @@ class ShopPriceTag_script : public Global_script {
  public:
   void Configure(Fields& fields) override;
 
-  /// Takes a good and its base amount, or nothing for no price. A card too dear cannot be touched; one
-  /// that fits nowhere can be tapped for its scroll, but not dragged.
+  /// Takes a good and its base amount, or nothing for no price, and marks the card by `fits`. A card too
+  /// dear cannot be touched, and its price is red; one that fits nowhere says so across it, and can be
+  /// tapped for its scroll, but not dragged.
   void Set(const List<std::string>& PriceList);
   /// Shows nothing and costs nothing.
   void Clear();
@@ -33,14 +34,14 @@ class ShopPriceTag_script : public Global_script {
   Ref<Card_script> MyCard;
   /// Doubles with every card bought from the slot.
   int CostMultiplier = 1;
-  /// Whether the card is on sale: the stock pays the price and the card fits somewhere.
+  /// Whether the card can be taken: the stock pays the price, if it has one, and the card fits somewhere.
   bool available = true;
-  /// Whether a card of the kind fits anywhere on the board; set before the price.
+  /// Whether a card of the kind fits anywhere on the board, bought or free; set before the price.
   bool fits = true;
 
  private:
   void Blank();
-  void ShowPrice();
+  void ShowPrice(bool affordable);
 };
 
 }  // namespace hearthmere

@@ -112,8 +112,10 @@ void Treasury_script::FillFreeCards(int count) {
     const int slot = kShopSlots + i;
     const bool refilled = IsEmpty(CardList[slot]);
     Stock(slot, kinds[i]);
-    if (!refilled) continue;
+    // A free card is marked as a bought one is, whenever the treasury is filled.
+    PriceTagList[slot]->fits = Fits(kinds[i]);
     PriceTagList[slot]->Set({});
+    if (!refilled) continue;
     PriceTagList[slot]->ClearEverything();
     PriceTagList[slot]->SetCardsRemaining();
   }
@@ -169,10 +171,14 @@ void Treasury_script::SetPriceTag(int i, const std::string& Content) {
   if (Content.size() > 5 && Content.starts_with("FREE")) {
     PriceTagList[i]->Clear();
   } else if (const auto currency = kCurrency.find(Content); currency != kCurrency.end()) {
-    // While a game starts, its board may not stand yet; no card is bought before the first move.
-    PriceTagList[i]->fits = !GameScript->gameInProgress || CardHolder_script::FitsAnywhere(Content);
+    PriceTagList[i]->fits = Fits(Content);
     PriceTagList[i]->Set({currency->second, kBasePrice});
   }
+}
+
+bool Treasury_script::Fits(const std::string& kind) {
+  // While a game starts, its board may not stand yet; no card is taken before the first move.
+  return !GameScript->gameInProgress || CardHolder_script::FitsAnywhere(kind);
 }
 
 void Treasury_script::Clear() {

@@ -58,6 +58,9 @@ class Treasury_script : public RealmMenu_script {
   void Stock(int slot, const std::string& kind);
   Card_script& MakeCard(int slot, const std::string& kind) const;
   void HangPriceTag(int slot) const;
+  /// Whether a card of the kind fits on a free tile: the placement check alone, as the game-over test
+  /// asks it.
+  static bool Fits(const std::string& kind);
   void ClearSlots(int first);
 };
 

@@ -24,10 +24,12 @@ constexpr NamePair kSpecialIcons[] = {
 constexpr float kNearestCardTree = -2, kFarthestCardTree = -1.5f;
 constexpr float kShadowOffset = 0.2f;
 
-/// Why the treasury does not sell a card, in two lines.
+/// Why the treasury holds a card back, in two lines; the second for a card to buy, or a free one.
 constexpr std::string_view kFitsNowhere =
     "This card fits on no free tile any more,_Diese Karte passt auf kein freies Feld mehr";
 constexpr std::string_view kNotForSale = "so it is not for sale._und ist darum nicht zu kaufen.";
+constexpr std::string_view kNotToTake =
+    "so it cannot be taken now._und kann darum jetzt nicht genommen werden.";
 
 }  // namespace
 
@@ -95,10 +97,10 @@ void Card_script::ShowCardInfo() {
   SoundMaker->PlaySoundByString(sound::kClicks, sound::kScrollPage);
   ScrollsManager->QueueTutorialMessage(GroundString, kPlainScroll);
   InfoScroll_script& scroll = *ScrollsManager->InfoScroll;
-  const bool heldBack = isShopCardToBuy && MyPriceTag && !MyPriceTag->fits;
+  const bool heldBack = (isShopCardToBuy || isFreeShopCard) && MyPriceTag && !MyPriceTag->fits;
   if (heldBack && scroll.shown && scroll.ENTitle == GroundString) {
     scroll.AddNote({Game_script::LanguageCutout(std::string(kFitsNowhere)),
-                    Game_script::LanguageCutout(std::string(kNotForSale))});
+                    Game_script::LanguageCutout(std::string(isFreeShopCard ? kNotToTake : kNotForSale))});
   }
 }
 

@@ -146,47 +146,78 @@ TEST_F(CardSupplyTest, OneCardThatFitsKeepsTheGameGoing) {
 TEST_F(CardSupplyTest, TheTreasuryHoldsBackWhatFitsNowhereAndSaysWhy) {
   const struct {
     const char* language;
+    const char* mark;
     const char* reason;
-  } languages[]{{"EN", "This card fits on no free tile any more,"},
-                {"DE", "Diese Karte passt auf kein freies Feld mehr"},
-                {"KO", "이 카드는 이제 어느 빈 칸에도 놓을 수 없어"}};
-  for (const auto& [language, reason] : languages) {
+    const char* forAFreeCard;
+  } languages[]{
+      {"EN", "Fits nowhere", "This card fits on no free tile any more,", "so it cannot be taken now."},
+      {"DE", "Passt nirgends", "Diese Karte passt auf kein freies Feld mehr",
+       "und kann darum jetzt nicht genommen werden."},
+      {"KO", "놓을 곳 없음", "이 카드는 이제 어느 빈 칸에도 놓을 수 없어", "지금은 가져갈 수 없습니다."}};
+  for (const auto& [language, mark, reason, forAFreeCard] : languages) {
     SCOPED_TRACE(language);
     StartOnBareBoard({.language = language});
     // A lot at the gate closes the only road end.
     Lay(3, 4, ground::kBuildingLot, 2);
-    for (const char* good :
-         {good::kWood, good::kStone, good::kPlanks, good::kWheat, good::kJam, good::kCloth})
-      SetStock(good, 100);
-    game->Tap("TreasuryButton");
+    Game_script::LoadedInfo().FreeCards = {ground::kMeadow, ground::kRoadJunction};
+    Game_script::LoadedInfo().FreeCardsRemaining = {1, 2};
     const Treasury_script& treasury = *Hub::TreasuryScript;
-    const List<std::string>& kinds = Game_script::LoadedInfo().UnlockedShopCards;
-    for (int slot = 0; slot < kinds.Count(); ++slot) {
-      const bool fits = !NeedsRoadConnection(kinds[slot]);
-      EXPECT_EQ(treasury.PriceTagList[slot]->available, fits) << kinds[slot];
-      EXPECT_EQ(treasury.PriceTagList[slot]->TextC->text.starts_with("<color=red>"), !fits) << kinds[slot];
+    // Too dear is a red price, and fitting nowhere a mark across the card, for a free card as well.
+    for (const int wood : {100, 5}) {
+      for (const char* good :
+           {good::kWood, good::kStone, good::kPlanks, good::kWheat, good::kJam, good::kCloth})
+        SetStock(good, wood);
+      if (Hub::TreasuryScript->open) game->Tap("TreasuryButton");
+      game->Tap("TreasuryButton");
+      for (int slot = 0; slot < treasury.CardList.Count(); ++slot) {
+        const Ref<Card_script> card = treasury.CardList[slot];
+        if (!card) continue;
+        const ShopPriceTag_script& tag = *treasury.PriceTagList[slot];
+        const bool fits = !NeedsRoadConnection(card->GroundString), dear = card->isShopCardToBuy && wood < 10;
+        const std::string what =
+            fmt::format("{} {}", card->isFreeShopCard ? "free" : "bought", card->GroundString);
+        EXPECT_EQ(tag.available, fits && !dear) << what;
+        EXPECT_EQ(tag.TextC->text.starts_with("<color=red>"), dear) << what;
+        EXPECT_EQ(tag.Self().Child("FitsNowhere").Active(), !fits) << what;
+      }
     }
-    EXPECT_THAT(Hub::TreasuryScript->AllAvailableCards(),
-                testing::AllOf(testing::Contains(ground::kMeadow),
-                               testing::Not(testing::Contains(ground::kRoadBend))));
+    EXPECT_THAT(game->Texts(), testing::Contains(mark));
+    EXPECT_THAT(
+        Hub::TreasuryScript->AllAvailableCards(),
+        testing::AllOf(testing::Contains(ground::kMeadow), testing::Not(testing::Contains(ground::kRoadBend)),
+                       testing::Not(testing::Contains(ground::kRoadJunction))));
 
-    const Ref<Card_script> road = treasury.CardList[kinds.IndexOf(ground::kRoadBend)];
-    game->Tap(road->Self());
-    game->Tap(road->Self());
-    game->Wait(0.5f);
-    EXPECT_THAT(game->Texts(), testing::Contains(testing::HasSubstr(reason)));
-    game->Tap("09 Close_Button");
+    for (const auto& [card, why] :
+         {std::pair{treasury.CardList[Game_script::LoadedInfo().UnlockedShopCards.IndexOf(ground::kRoadBend)],
+                    "so it is not for sale."},
+          {treasury.CardList[Treasury_script::kShopSlots + 1], forAFreeCard}}) {
+      SCOPED_TRACE(card->GroundString);
+      if (!Hub::TreasuryScript->open) game->Tap("TreasuryButton");
+      game->Tap(card->Self());
+      game->Tap(card->Self());
+      game->Wait(0.5f);
+      EXPECT_THAT(game->Texts(), testing::Contains(testing::HasSubstr(reason)));
+      if (card->isFreeShopCard) {
+        EXPECT_THAT(game->Texts(), testing::Contains(testing::HasSubstr(why)));
+      }
+      game->Tap("09 Close_Button");
 
-    // A drag takes it nowhere, and nothing is paid.
-    const Vec2 grip = *game->Reach(road->Self());
-    game->PressAt(grip);
-    for (int frame = 0; frame < 30; ++frame) game->MoveTo(OnScreen(At(2, 4).Self()));
-    game->Release();
-    game->Wait(0.5f);
-    EXPECT_FALSE(road->snapped);
-    EXPECT_EQ(Hub::InventoryAndStatistics->GetInventoryCount(good::kWood), 100);
+      // A drag takes it nowhere, and nothing is paid or counted off.
+      const Vec2 grip = *game->Reach(card->Self());
+      game->PressAt(grip);
+      for (int frame = 0; frame < 30; ++frame) game->MoveTo(OnScreen(At(2, 4).Self()));
+      game->Release();
+      game->Wait(0.5f);
+      EXPECT_FALSE(card->snapped);
+      EXPECT_EQ(Hub::InventoryAndStatistics->GetInventoryCount(good::kWood), 5);
+      EXPECT_EQ(Game_script::LoadedInfo().FreeCardsRemaining[1], 2);
+    }
 
-    const Ref<Card_script> meadow = treasury.CardList[kinds.IndexOf(ground::kMeadow)];
+    SetStock(good::kWood, 100);
+    if (Hub::TreasuryScript->open) game->Tap("TreasuryButton");
+    game->Tap("TreasuryButton");
+    const Ref<Card_script> meadow =
+        treasury.CardList[Game_script::LoadedInfo().UnlockedShopCards.IndexOf(ground::kMeadow)];
     game->Tap("TreasuryButton");
     MakeMove(*game, Placements(*meadow).front());
     PlayAimlessly(*game, 0);
