@@ -150,10 +150,10 @@ TEST_F(CardSupplyTest, TheTreasuryHoldsBackWhatFitsNowhereAndSaysWhy) {
     const char* reason;
     const char* forAFreeCard;
   } languages[]{
-      {"EN", "Fits nowhere", "This card fits on no free tile any more,", "so it cannot be taken now."},
-      {"DE", "Passt nirgends", "Diese Karte passt auf kein freies Feld mehr",
+      {"EN", "Fits\nnowhere", "This card fits on no free tile any more,", "so it cannot be taken now."},
+      {"DE", "Passt\nnirgends", "Diese Karte passt auf kein freies Feld mehr",
        "und kann darum jetzt nicht genommen werden."},
-      {"KO", "놓을 곳 없음", "이 카드는 이제 어느 빈 칸에도 놓을 수 없어", "지금은 가져갈 수 없습니다."}};
+      {"KO", "놓을 곳\n없음", "이 카드는 이제 어느 빈 칸에도 놓을 수 없어", "지금은 가져갈 수 없습니다."}};
   for (const auto& [language, mark, reason, forAFreeCard] : languages) {
     SCOPED_TRACE(language);
     StartOnBareBoard({.language = language});
