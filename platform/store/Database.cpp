@@ -15,8 +15,11 @@ constexpr size_t kPageSize = 4096;
 constexpr int kSalvageAttempts = 8192;
 constexpr int kAttemptsPerStride = 512;
 
+/// The kind of a result, without the detail of an extended code.
+int Primary(int code) { return code & 0xff; }
+
 void Check(int code) {
-  if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw DatabaseError(code);
+  if (Primary(code) != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw DatabaseError(code);
 }
 
 void Execute(sqlite3* connection, const char* sql) {
@@ -120,14 +123,25 @@ bool ReadOn(sqlite3* connection, sqlite3_int64& next, const EntrySink& sink) {
 
 DatabaseError::DatabaseError(int code) : std::runtime_error(sqlite3_errstr(code)), code_(code) {}
 
-bool DatabaseError::IsBusy() const { return code_ == SQLITE_BUSY; }
+bool DatabaseError::IsBusy() const { return Primary(code_) == SQLITE_BUSY; }
 
-bool DatabaseError::IsDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
+bool DatabaseError::IsDamage() const {
+  return Primary(code_) == SQLITE_CORRUPT || Primary(code_) == SQLITE_NOTADB;
+}
 
-Database::Database(const std::filesystem::path& file) : file_(file), connection_(nullptr, sqlite3_close) {
+bool DatabaseError::NeedsRollback() const { return code_ == SQLITE_READONLY_ROLLBACK; }
+
+Database::Database(const std::filesystem::path& file)
+    : Database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
+
+Database Database::ForReading(const std::filesystem::path& file) { return {file, SQLITE_OPEN_READONLY}; }
+
+Database::Database(const std::filesystem::path& file, int flags)
+    : file_(file), connection_(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
-  const int code = sqlite3_open_v2(file.c_str(), &connection,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  // Extended codes tell a journal that waits for its rollback from other refusals.
+  const int code = sqlite3_open_v2(file.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (connection) sqlite3_extended_result_codes(connection, 1);
   connection_.reset(connection);
   Check(code);
   sqlite3_busy_timeout(connection, kBusyMilliseconds);

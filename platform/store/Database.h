@@ -35,6 +35,8 @@ class DatabaseError : public std::runtime_error {
   bool IsBusy() const;
   /// Whether the file's content is at fault.
   bool IsDamage() const;
+  /// Whether the file was left by a write that was broken off and cannot be read until it is rolled back.
+  bool NeedsRollback() const;
 
  private:
   int code_;
@@ -45,6 +47,8 @@ class Database {
  public:
   /// Opens `file`, and makes it if there is none.
   explicit Database(const std::filesystem::path& file);
+  /// Opens `file` to be read alone: nothing of it or beside it is written, not even a rollback.
+  static Database ForReading(const std::filesystem::path& file);
 
   /// Checks that the file is whole, then reads every entry.
   void Read(const EntrySink& sink);
@@ -54,6 +58,8 @@ class Database {
   static void Salvage(const std::filesystem::path& file, const EntrySink& sink);
 
  private:
+  Database(const std::filesystem::path& file, int flags);
+
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

@@ -13,6 +13,13 @@ namespace platform::store {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Where SQLite keeps what a save in progress overwrites.
+fs::path Journal(const fs::path& file) { return file.string() + "-journal"; }
+
+}  // namespace
+
 StoreFolder::StoreFolder(const fs::path& folder)
     : folder_(fs::current_path() / folder), file_(folder_ / "hearthmere.db") {}
 
@@ -25,9 +32,13 @@ std::string StoreFolder::Load(const EntrySink& sink) {
   sink_ = sink;
   try {
     Lock();
-    if (fs::exists(file_)) database_.emplace(file_).Read(sink_);
+    // Where a save cannot be finished, the file is only read. Even the rollback of a save that was broken
+    // off would write to it, and would leave the journal behind to be rolled over whatever is put back.
+    const bool writable = Writable();
+    if (fs::exists(file_) && writable) database_.emplace(file_).Read(sink_);
+    if (fs::exists(file_) && !writable) Database::ForReading(file_).Read(sink_);
     standing_ = Standing::kSound;
-    trouble_ = Writable() ? StoreTrouble::kNone : StoreTrouble::kReadOnly;
+    trouble_ = writable ? StoreTrouble::kNone : StoreTrouble::kReadOnly;
     if (trouble_ == StoreTrouble::kNone) return "";
     return "The data folder " + folder_.string() + " is read-only, so progress cannot be saved.";
   } catch (const DatabaseError& error) {
@@ -36,6 +47,11 @@ std::string StoreFolder::Load(const EntrySink& sink) {
     if (error.IsDamage()) return Recover(error.what());
     // Only what opens and fails its checks is damaged; this file is not touched.
     trouble_ = StoreTrouble::kCannotOpen;
+    if (error.NeedsRollback()) {
+      return "The save file " + file_.string() + " has the journal of a save that was broken off, which " +
+             "cannot be rolled back where nothing can be written, so both are left as they are and " +
+             "progress cannot be saved.";
+    }
     return "The save file " + file_.string() + " cannot be opened (" + error.what() +
            "), so it is left as it is and progress cannot be saved.";
   } catch (const std::system_error& error) {
@@ -46,17 +62,22 @@ std::string StoreFolder::Load(const EntrySink& sink) {
 }
 
 bool StoreFolder::PrepareWrite() {
-  if (database_) return false;
   if (standing_ == Standing::kUnread) {
     const std::string notice = Load(sink_);
     if (standing_ == Standing::kUnread) throw std::runtime_error(notice);
   }
   Lock();
+  // A save that cannot be finished is not begun: it would leave a journal that undoes it, or worse.
+  if (!Writable()) {
+    database_.reset();
+    trouble_ = StoreTrouble::kReadOnly;
+    throw std::runtime_error("the file, its journal or its folder takes no writes, so nothing is written");
+  }
+  if (database_) return false;
   if (standing_ == Standing::kDamaged && fs::exists(file_)) SetFileAside();
   standing_ = Standing::kSound;
   const bool is_new = !fs::exists(file_);
   database_.emplace(file_);
-  if (!Writable()) trouble_ = StoreTrouble::kReadOnly;
   return is_new;
 }
 
@@ -99,9 +120,12 @@ std::string StoreFolder::Recover(const std::string& reason) {
   }
 }
 
+// A save makes the journal beside the file, writes both, and deletes the journal in the end.
 bool StoreFolder::Writable() const {
-  return access(folder_.c_str(), W_OK) == 0 &&
-         (access(file_.c_str(), F_OK) != 0 || access(file_.c_str(), W_OK) == 0);
+  const auto takes_writes = [](const fs::path& path) {
+    return access(path.c_str(), F_OK) != 0 || access(path.c_str(), W_OK) == 0;
+  };
+  return access(folder_.c_str(), W_OK | X_OK) == 0 && takes_writes(file_) && takes_writes(Journal(file_));
 }
 
 fs::path StoreFolder::SetFileAside() {
@@ -109,8 +133,7 @@ fs::path StoreFolder::SetFileAside() {
   int number = 1;
   while (fs::exists(name(number))) ++number;
   fs::rename(file_, name(number));
-  const fs::path journal = file_.string() + "-journal";
-  if (fs::exists(journal)) fs::rename(journal, name(number) + "-journal");
+  if (fs::exists(Journal(file_))) fs::rename(Journal(file_), Journal(name(number)));
   return name(number);
 }
 

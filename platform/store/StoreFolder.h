@@ -37,7 +37,8 @@ class StoreFolder {
   void Lock();
   std::string Recover(const std::string& reason);
   std::filesystem::path SetFileAside();
-  /// Whether the file and its folder take writes, as far as the system tells beforehand.
+  /// Whether a save could be finished: the file, its journal and their folder take writes, as far as the
+  /// system tells beforehand.
   bool Writable() const;
 
   std::filesystem::path folder_;

@@ -265,6 +265,57 @@ TEST_F(StoreTest, WithoutTheRightToReadOrWriteTheFileIsLeftAsItIs) {
   EXPECT_FALSE(fs::exists(folder_ / "hearthmere.db.damaged-1"));
 }
 
+/// Leaves a journal beside the file as a save that is killed does: one whose pages reached the file already
+/// when `spilled`, else one whose header was never written.
+void KillDuringAChange(const fs::path& file, bool spilled) {
+  const pid_t child = fork();
+  if (child == 0) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const std::string cache = spilled ? "PRAGMA cache_size = 1;" : "";
+    sqlite3_exec(database, (cache + "BEGIN; UPDATE entries SET value = -value").c_str(), nullptr, nullptr,
+                 nullptr);
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+}
+
+TEST_F(StoreTest, WhereASaveCannotBeFinishedNoneIsBegunAndTheJournalIsLeftAsItIs) {
+  const fs::path journal = file_.string() + "-journal";
+  const struct {
+    const char* name;
+    bool spilled;
+    StoreTrouble trouble;
+    int readable;
+  } cases[] = {
+      {"a save broken off while writing the file", true, StoreTrouble::kCannotOpen, 0},
+      {"a save broken off before its journal was whole", false, StoreTrouble::kReadOnly, kKeys},
+  };
+  for (const auto& [name, spilled, trouble, readable] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder_);
+    SaveFilled(7);
+    KillDuringAChange(file_, spilled);
+    ASSERT_TRUE(fs::exists(journal));
+    const std::string store_bytes = ReadBytes(file_), journal_bytes = ReadBytes(journal);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    // Each number names the check that failed.
+    EXPECT_EQ(RunAsPlayer(root_,
+                          [&] {
+                            Store store(folder_);
+                            if (store.OpeningTrouble() != trouble) return 1;
+                            if (Count(store, 7) != readable) return 2;
+                            store.SetInt(Key(0), 1);
+                            if (store.Save() || store.LastError().empty()) return 3;
+                            return 0;
+                          }),
+              0);
+    fs::permissions(folder_, fs::perms::owner_all);
+    EXPECT_TRUE(ReadBytes(file_) == store_bytes);
+    EXPECT_TRUE(ReadBytes(journal) == journal_bytes);
+  }
+}
+
 TEST_F(StoreTest, AnUnreadableValueGivesItsKeysDefaultAndIsNamedOnce) {
   MakeFile(
       file_,
