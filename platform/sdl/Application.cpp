@@ -1,6 +1,7 @@
 #include "platform/sdl/Application.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -34,10 +35,7 @@ class DesktopHost : public Host {
         content_(content),
         log_(options.data.empty() ? std::filesystem::path() : options.data / options.logName),
         renderer_(window.Sdl(), content.atlas(), fonts_, [this](std::string_view line) { WriteLog(line); }) {
-    if (!log_.is_open()) {
-      fmt::print(stderr, "hearthmere: cannot write {}, so the log follows here\n",
-                 (options.data / options.logName).string());
-    }
+    if (!log_.is_open()) SayWhereTheLogGoes();
     renderer_.Read(options.pagesAtStart);
     if (!mixer_.HasDevice()) WriteLog("no sound device: playing silently");
   }
@@ -87,20 +85,25 @@ class DesktopHost : public Host {
   }
 
   void WriteLog(std::string_view line) override {
-    // In a folder that cannot be written, a failed save must still be told somewhere.
-    if (log_.is_open()) {
-      log_ << line << std::endl;
-    } else {
-      fmt::print(stderr, "{}\n", line);
+    // In a folder that cannot be written, or on a full disk, a failed save must still be told somewhere.
+    if (HasLogFile()) {
+      if (log_ << line << std::endl) return;
+      SayWhereTheLogGoes();
     }
+    fmt::print(stderr, "{}\n", line);
   }
 
   /// Whether the log reaches its file rather than standard error.
-  bool HasLogFile() const { return log_.is_open(); }
+  bool HasLogFile() const { return log_.is_open() && log_.good(); }
 
   Window window;
 
  private:
+  void SayWhereTheLogGoes() const {
+    fmt::print(stderr, "hearthmere: cannot write {}, so the log follows here\n",
+               (options_.data / options_.logName).string());
+  }
+
   const ApplicationOptions& options_;
   const Content& content_;
   std::ofstream log_;
@@ -137,7 +140,7 @@ void HoldEndingSignals() {
 std::function<void()> lastSave;
 std::atomic_flag lastSaveMade;
 
-void MakeLastSave() {
+void MakeLastSaveOnce() {
   HoldEndingSignals();
   if (lastSaveMade.test_and_set() || !lastSave) return;
   lastSave();
@@ -145,7 +148,7 @@ void MakeLastSave() {
 
 /// Xlib ends the program when the display is gone, unless its handler does not return; this one saves first.
 int LeaveWithoutDisplay(void*) {
-  MakeLastSave();
+  MakeLastSaveOnce();
   std::_Exit(0);
 }
 
@@ -160,6 +163,19 @@ void SaveWhenTheDisplayIsLost() {
     set(LeaveWithoutDisplay);
   }
   dlclose(xlib);
+}
+
+/// Saves, and logs only what became of it. A failure goes to standard error as well: the log may be what
+/// the full disk or the locked folder refuses, and the player must still learn that the session is lost.
+void MakeLastSave(DesktopHost& host, Store& store, bool kept) {
+  if (!store.Save()) {
+    host.WriteLog("could not save on the way out");
+    if (host.HasLogFile())
+      fmt::print(stderr, "hearthmere: could not save on the way out: {}\n", store.LastError());
+  } else {
+    host.WriteLog(kept ? "saved on the way out"
+                       : "progress lives in memory alone, so nothing was written on the way out");
+  }
 }
 
 void RunFrames(Engine& engine, EventPump& events) {
@@ -199,6 +215,26 @@ std::filesystem::path Setting(const char* name) {
   return value && value[0] == '/' ? std::filesystem::path(value) : std::filesystem::path();
 }
 
+/// Whether `folder` is a folder of the player's own, not a link, that nobody else may write to.
+bool IsPrivate(const std::filesystem::path& folder) {
+  struct stat status {};
+  return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid() &&
+         (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+/// The last resort, in the temporary folder that all users share. Anyone may have made the usual name there
+/// beforehand, to read or change what the game keeps; then a fresh folder of the player's own is taken.
+std::filesystem::path PrivateTemporaryFolder(const std::string& name) {
+  std::error_code error;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+  if (error) return {};
+  const std::filesystem::path usual = temporary / fmt::format("{}-{}", name, getuid());
+  mkdir(usual.c_str(), S_IRWXU);
+  if (IsPrivate(usual) && CanWrite(usual)) return usual;
+  std::string fresh = (temporary / fmt::format("{}-{}-XXXXXX", name, getuid())).string();
+  return mkdtemp(fresh.data()) ? std::filesystem::path(fresh) : std::filesystem::path();
+}
+
 }  // namespace
 
 std::filesystem::path UserDataFolder(const std::string& name) {
@@ -208,13 +244,10 @@ std::filesystem::path UserDataFolder(const std::string& name) {
   if (auto home = Setting("HOME"); !home.empty() && std::filesystem::is_directory(home)) {
     places.push_back(home / ".local/share" / name);
   }
-  std::error_code error;
-  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-  if (!error) places.push_back(temporary / fmt::format("{}-{}", name, getuid()));
   for (const auto& place : places) {
     if (CanWrite(place)) return place;
   }
-  return {};
+  return PrivateTemporaryFolder(name);
 }
 
 void RunApplication(const ApplicationOptions& options) {
@@ -242,11 +275,11 @@ void RunApplication(const ApplicationOptions& options) {
   lastSave = [&] {
     if (endingSignal != 0) host.WriteLog(fmt::format("ending on signal {}", strsignal(endingSignal)));
     engine.AnnounceQuit();
-    host.WriteLog(store.Save() ? "saved on the way out" : "could not save on the way out");
+    MakeLastSave(host, store, !options.data.empty());
   };
   SaveWhenTheDisplayIsLost();
   RunFrames(engine, events);
-  MakeLastSave();
+  MakeLastSaveOnce();
   lastSave = nullptr;
 }
 

@@ -62,7 +62,7 @@ class Store::State {
 
   bool Save() {
     try {
-      if (folder_ && !touched_.empty()) Write();
+      if (folder_) Write();
     } catch (const std::runtime_error& error) {
       lastError = folder_->File().string() + ": " + error.what();
       return false;
@@ -98,6 +98,9 @@ class Store::State {
   }
 
   void Write() {
+    // With nothing new the file may still fail to hold what the store does, as in a folder that takes no
+    // writes: that save is not reported as made.
+    if (touched_.empty()) return folder_->CheckKept();
     if (folder_->PrepareWrite()) ForgetWhatIsSaved();
     std::vector<store::Change> changes;
     for (const Slot* slot : touched_) {

@@ -73,7 +73,8 @@ class Store {
   /// Removes every value.
   void DeleteAll();
 
-  /// Writes what has changed, in one transaction. After a failure the next call tries it all again.
+  /// Writes what has changed, in one transaction. After a failure the next call tries it all again. With
+  /// nothing changed it still fails where the file is not kept: unread, or where no write could be finished.
   bool Save();
   /// Why the last Save() failed; empty if it succeeded.
   const std::string& LastError() const;

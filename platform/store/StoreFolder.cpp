@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr char kNoWrites[] = "the file, its journal or its folder takes no writes, so nothing is written";
+
 /// Where SQLite keeps what a save in progress overwrites.
 fs::path Journal(const fs::path& file) { return file.string() + "-journal"; }
 
@@ -67,18 +69,27 @@ bool StoreFolder::PrepareWrite() {
     if (standing_ == Standing::kUnread) throw std::runtime_error(notice);
   }
   Lock();
-  // A save that cannot be finished is not begun: it would leave a journal that undoes it, or worse.
-  if (!Writable()) {
-    database_.reset();
-    trouble_ = StoreTrouble::kReadOnly;
-    throw std::runtime_error("the file, its journal or its folder takes no writes, so nothing is written");
-  }
+  RefuseUnlessWritable();
   if (database_) return false;
   if (standing_ == Standing::kDamaged && fs::exists(file_)) SetFileAside();
   standing_ = Standing::kSound;
   const bool is_new = !fs::exists(file_);
   database_.emplace(file_);
   return is_new;
+}
+
+void StoreFolder::CheckKept() const {
+  if (standing_ != Standing::kSound)
+    throw std::runtime_error("the file was not read whole, so it is not kept");
+  if (!Writable()) throw std::runtime_error(kNoWrites);
+}
+
+// A save that cannot be finished is not begun: it would leave a journal behind that undoes it, or worse.
+void StoreFolder::RefuseUnlessWritable() {
+  if (Writable()) return;
+  database_.reset();
+  trouble_ = StoreTrouble::kReadOnly;
+  throw std::runtime_error(kNoWrites);
 }
 
 void StoreFolder::Write(std::span<const Change> changes) {

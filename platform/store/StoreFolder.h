@@ -29,6 +29,8 @@ class StoreFolder {
   StoreTrouble Trouble() const { return trouble_; }
   /// Gets ready for Write(). True if the file starts out empty and needs every entry. Throws on failure.
   bool PrepareWrite();
+  /// Throws unless the file holds all that was read and could take the next write.
+  void CheckKept() const;
   /// Writes all changes, or none and throws.
   void Write(std::span<const Change> changes);
   const std::filesystem::path& File() const { return file_; }
@@ -40,6 +42,8 @@ class StoreFolder {
   /// Whether a save could be finished: the file, its journal and their folder take writes, as far as the
   /// system tells beforehand.
   bool Writable() const;
+  /// Throws, before anything is begun, if a save could not be finished.
+  void RefuseUnlessWritable();
 
   std::filesystem::path folder_;
   std::filesystem::path file_;

@@ -305,8 +305,10 @@ TEST_F(StoreTest, WhereASaveCannotBeFinishedNoneIsBegunAndTheJournalIsLeftAsItIs
                             Store store(folder_);
                             if (store.OpeningTrouble() != trouble) return 1;
                             if (Count(store, 7) != readable) return 2;
+                            // Not even a save with nothing new is reported as made.
+                            if (store.Save()) return 3;
                             store.SetInt(Key(0), 1);
-                            if (store.Save() || store.LastError().empty()) return 3;
+                            if (store.Save() || store.LastError().empty()) return 4;
                             return 0;
                           }),
               0);
