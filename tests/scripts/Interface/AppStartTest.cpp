@@ -105,6 +105,16 @@ TEST_F(AppStartTest, AStoreThatCannotBeOpenedIsToldAndNeverWrittenOver) {
   EXPECT_FALSE(std::filesystem::exists(Folder() / "hearthmere.db.damaged-1"));
 }
 
+TEST_F(AppStartTest, EveryStartTellsThatProgressCannotBeSaved) {
+  std::filesystem::create_directories(Folder() / "hearthmere.db");
+  for (const auto& [key, value] :
+       {std::pair{"SoundBoolInt", 1}, {"SoundBoolInt", 0}, {"skipIntroBoolInt", 1}}) {
+    Launch({.onDisk = true, .prepare = [&](Store& store) { store.SetInt(key, value); }});
+    When([] { return !Hub::GameScript->appStarting; });
+    EXPECT_THAT(game->Texts(), Contains(StartsWith("Progress cannot be saved:"))) << key << " " << value;
+  }
+}
+
 /// Where an object's box lies on the screen.
 Rect OnScreen(const Object& object, const Rect& box) {
   return (Camera::Main()->ToScreen() * object.World()).Around(box);
