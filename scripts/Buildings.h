@@ -54,6 +54,20 @@ enum class Site : uint8_t {
   kGoldShore,
 };
 
+/// The ground beside a building that it works; a farm and a forest's worker keep off the door's side.
+enum class Worked : uint8_t { kNone, kFarmland, kForests, kWaters, kMountains, kDiamonds };
+
+/// How often a worked tile yields; a miss can be made up for with jam.
+enum class Luck : uint8_t {
+  kSure,
+  /// One turn in `oneIn`.
+  kOneIn,
+  /// Fishes one tile of the largest water beside it, surer the larger that water is.
+  kLargestWater,
+  /// Surer the larger the forest of the tile is.
+  kForestSize,
+};
+
 struct Amount {
   std::string_view good;
   int amount = 0;
@@ -81,6 +95,12 @@ struct Record {
   std::string_view restingTool;
   /// The task that its villager works indoors, besides the ordinary idling.
   const char* indoorTask = nullptr;
+  // ---- Where a farm or a gathering building finds its yield, and how sure it is
+  Worked worked = Worked::kNone;
+  /// Works its own tile too, once the bonus that lay on that tile has been claimed.
+  bool ownTile = false;
+  Luck luck = Luck::kSure;
+  int oneIn = 0;
   Site site = Site::kNone;
   /// The ground that its lot takes once its site gives it work.
   std::string_view siteGround;
@@ -111,30 +131,30 @@ struct Record {
 inline constexpr Record kRecords[] = {
     {.name = kWoodcutter, .work = Work::kCardinal, .product = good::kWood,
      .cost = {{{good::kWood, 10}}}, .worker = "Lumberjack", .workerSprite = 0, .workplace = Workplace::kOutdoors, .tool = "Axe",
-     .colour = good::kWood, .sprite = 0, .german = "Holzfäller", .plural = "Woodcutters",
+     .worked = Worked::kForests, .colour = good::kWood, .sprite = 0, .german = "Holzfäller", .plural = "Woodcutters",
      .germanPlural = "Holzfäller", .consumers = Consumers::kProducing, .consumerPlace = 0, .sandbox = true,
      .onLot = true, .mainGood = true, .firstProduct = true, .tallies = {{{good::kBread, "BreadWoodcutter"}}},
      .missingWarning = "Warning! You don't have a woodcutter yet!\nTap again to continue anyway._"
                        "Achtung! Du hast noch keinen Holzfäller!\nTippe nochmal um trotzdem fortzufahren."},
     {.name = kStonemason, .work = Work::kCardinal, .product = good::kStone,
      .cost = {{{good::kStone, 10}}}, .worker = "Stonemason", .workerSprite = 1, .workplace = Workplace::kOutdoors,
-     .tool = "Pickaxe", .colour = good::kStone, .sprite = 1, .german = "Steinmetz", .plural = "Stonemasons",
+     .tool = "Pickaxe", .worked = Worked::kMountains, .colour = good::kStone, .sprite = 1, .german = "Steinmetz", .plural = "Stonemasons",
      .germanPlural = "Steinmetze", .consumers = Consumers::kProducing, .consumerPlace = 1, .sandbox = true,
      .onLot = true, .mainGood = true, .firstProduct = true, .tallies = {{{good::kPotato, "PotatoStonemason"}}},
      .missingWarning = "Warning! You don't have a stonemason yet!\nTap again to continue anyway._"
                        "Achtung! Du hast noch keinen Steinmetz!\nTippe nochmal um trotzdem fortzufahren."},
-    {.name = kWell, .work = Work::kCardinal, .product = good::kWater, .worker = "Well Worker", .workerSprite = 17, .sprite = 18,
+    {.name = kWell, .work = Work::kCardinal, .product = good::kWater, .worker = "Well Worker", .workerSprite = 17, .ownTile = true, .sprite = 18,
      .german = "Brunnen", .plural = "Wells", .germanPlural = "Brunnen", .consumers = Consumers::kProducing,
      .consumerPlace = 2, .mainGood = true},
     {.name = kPotatoFarm, .work = Work::kFarm, .product = good::kPotato,
      .cost = {{{good::kWood, 10}, {good::kStone, 10}}}, .worker = "Potato Farmer", .workerSprite = 3,
-     .workplace = Workplace::kOutdoors, .tool = "Hoe", .colour = good::kWood, .sprite = 3,
+     .workplace = Workplace::kOutdoors, .tool = "Hoe", .worked = Worked::kFarmland, .colour = good::kWood, .sprite = 3,
      .german = "Kartoffelbauer", .plural = "Potato Farms", .germanPlural = "Kartoffelbauern",
      .consumers = Consumers::kFarm, .consumerPlace = 0, .sandbox = true, .onLot = true, .mainGood = true,
      .tallies = {{{good::kFish, "FishPotatoField"}, {good::kLobster, "LobsterPotatoField"}}}},
     {.name = kWheatFarm, .work = Work::kFarm, .product = good::kWheat,
      .cost = {{{good::kPlanks, 10}}}, .worker = "Wheat Farmer", .workerSprite = 4, .workplace = Workplace::kOutdoors,
-     .tool = "Hoe", .colour = good::kPlanks, .sprite = 4, .german = "Getreidefarm", .plural = "Wheat Farms",
+     .tool = "Hoe", .worked = Worked::kFarmland, .colour = good::kPlanks, .sprite = 4, .german = "Getreidefarm", .plural = "Wheat Farms",
      .germanPlural = "Getreidefarmen", .consumers = Consumers::kFarm, .consumerPlace = 1, .sandbox = true,
      .onLot = true, .mainGood = true,
      .tallies = {{{good::kFish, "FishWheatField"}, {good::kLobster, "LobsterWheatField"}}}},
@@ -177,27 +197,30 @@ inline constexpr Record kRecords[] = {
      .plural = "Jewellers", .germanPlural = "Juweliere", .consumers = Consumers::kProcessing,
      .consumerPlace = 6, .sandbox = true, .onLot = true, .firstProduct = true},
     {.name = kFisherman, .work = Work::kCardinal, .product = good::kFish, .cost = {{{good::kPlanks, 10}}},
-     .worker = "Fisherman", .workerSprite = 11, .workplace = Workplace::kOutdoors, .tool = "Fishing Rod", .colour = good::kPlanks,
+     .worker = "Fisherman", .workerSprite = 11, .workplace = Workplace::kOutdoors, .tool = "Fishing Rod",
+     .worked = Worked::kWaters, .luck = Luck::kLargestWater, .colour = good::kPlanks,
      .sprite = 11, .german = "Angler", .plural = "Fishermen", .germanPlural = "Angler",
      .consumers = Consumers::kForaging, .consumerPlace = 0, .sandbox = true, .onLot = true, .mainGood = true,
      .firstProduct = true},
     {.name = kGatherer, .work = Work::kCardinal, .product = good::kWildberrys, .cost = {{{good::kPlanks, 10}}},
-     .worker = "Gatherer", .workerSprite = 13, .workplace = Workplace::kOutdoors, .site = Site::kOrchards, .colour = good::kPlanks, .sprite = 12,
+     .worker = "Gatherer", .workerSprite = 13, .workplace = Workplace::kOutdoors,
+     .worked = Worked::kForests, .luck = Luck::kForestSize, .site = Site::kOrchards, .colour = good::kPlanks, .sprite = 12,
      .german = "Sammler", .plural = "Gatherers", .germanPlural = "Sammler", .consumers = Consumers::kForaging,
      .consumerPlace = 1, .sandbox = true, .onLot = true, .mainGood = true},
     {.name = kProspector, .work = Work::kCardinal, .product = good::kGold, .cost = {{{good::kPlanks, 10}}},
      .worker = "Prospector", .workerSprite = 14, .workplace = Workplace::kOutdoors, .tool = "Gold Pan",
-     .restingTool = "Gold Pan Default", .site = Site::kGoldShore, .siteGround = "Prospector's Building Lot", .sprite = 13,
+     .restingTool = "Gold Pan Default", .luck = Luck::kOneIn, .oneIn = 10, .site = Site::kGoldShore, .siteGround = "Prospector's Building Lot", .sprite = 13,
      .german = "Goldschürfer", .plural = "Prospectors", .germanPlural = "Goldschürfer",
      .consumers = Consumers::kForaging, .consumerPlace = 2, .sandbox = true, .onLot = true,
      .firstProduct = true, .tallies = {{{good::kJam, "JamProspector"}}}},
     {.name = kChickenFarm, .work = Work::kCardinal, .product = good::kEgg,
      .cost = {{{good::kPlanks, 10}, {good::kWheat, 10}, {good::kWater, 10}}}, .worker = "Chicken Farmer", .workerSprite = 5,
-     .workplace = Workplace::kIndoors, .sprite = 5, .german = "Hühnerfarm", .plural = "Chicken Farms",
+     .workplace = Workplace::kIndoors, .ownTile = true, .luck = Luck::kOneIn, .oneIn = 2, .sprite = 5,
+     .german = "Hühnerfarm", .plural = "Chicken Farms",
      .germanPlural = "Hühnerfarmen", .consumers = Consumers::kForaging, .consumerPlace = 3, .sandbox = true,
      .onLot = true, .firstProduct = true, .tallies = {{{good::kApplePie, "ApplePieChickenFarm"}}}},
     {.name = kMine, .work = Work::kCardinal, .product = good::kDiamond, .worker = "Miner", .workerSprite = 18,
-     .workplace = Workplace::kIndoors, .tool = "Pickaxe", .sprite = 23, .german = "Mine",
+     .workplace = Workplace::kIndoors, .tool = "Pickaxe", .worked = Worked::kDiamonds, .sprite = 23, .german = "Mine",
      .consumers = Consumers::kForaging, .consumerPlace = 5, .tallies = {{{good::kApplePie, "ApplePieMine"}}}},
     {.name = kStorehouse, .cost = {{{good::kStone, 40}, {good::kPlanks, 40}}}, .sprite = 15,
      .german = "Lagerhaus", .sandbox = true, .onLot = true},
@@ -256,8 +279,9 @@ constexpr std::string_view ProductOf(std::string_view name) {
   return record ? record->product : std::string_view{};
 }
 
-/// Whether every good that a record names is one, no two records share a name or a picture, and a
-/// building on the gold shore, and it alone, has a ground to mark its lot with.
+/// Whether every good that a record names is one, no two records share a name or a picture, a
+/// building on the gold shore, and it alone, has a ground to mark its lot with, and a luck of one turn
+/// in so many says how many.
 constexpr bool Sound(const Record& record) {
   const auto isGood = [](std::string_view name) { return name.empty() || good::Find(name); };
   for (const std::string_view input : record.inputs) {
@@ -273,6 +297,7 @@ constexpr bool Sound(const Record& record) {
     if (&other != &record && (other.name == record.name || other.sprite == record.sprite)) return false;
   }
   if ((record.site == Site::kGoldShore) == record.siteGround.empty()) return false;
+  if ((record.luck == Luck::kOneIn) != (record.oneIn > 0)) return false;
   return isGood(record.product) && isGood(record.colour) && record.sprite >= 0;
 }
 

@@ -1,6 +1,6 @@
 // The production passes of a turn, with the boosts of the goods that the regency pairs.
 #include "scripts/Economy/Building_script.h"
-#include "scripts/Economy/IconReleaser_script.h"
+#include "scripts/Economy/Production.h"
 #include "scripts/Economy/RegencyMenu_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
@@ -14,16 +14,11 @@ namespace {
 
 /// A forest or a water of so many tiles always yields; a smaller one in proportion.
 constexpr int kSureForest = 10, kSureWater = 15;
-constexpr int kTurnsPerGold = 10, kTurnsPerEgg = 2;
 /// What a building without inputs has to work with.
 constexpr int kEndlessSupply = 1000;
 
 constexpr char kForForaging[] = "ConsumptionForForaging";
 constexpr char kForProcessing[] = "ConsumptionForProcessing";
-
-/// These never come back empty-handed; the other gathering buildings forage.
-constexpr std::array<std::string_view, 3> kBasicProducers{building::kWoodcutter, building::kStonemason,
-                                                          building::kWell};
 
 /// What a meal makes of a gathering building's yield for each tile, and of a processor's batch.
 struct Meal {
@@ -55,7 +50,7 @@ struct Building_script::Gathering {
 /// Spends one unit of the good, if it is this building's paired good and in stock.
 bool Building_script::Consume(const std::string& good, const std::string& list, int tile) {
   if (RegencyMenu->Consuming(BuildingName) != good || Stock(good) <= 0) return false;
-  Move(good, -1, tile, list);
+  production::Move(good, -1, tile, list);
   if (const building::Record* record = building::Find(BuildingName)) {
     for (const building::Tally& tally : record->tallies) {
       if (tally.good == good) AchievementManager->AddToProgress(std::string(tally.achievement), 1);
@@ -72,27 +67,27 @@ bool Building_script::Consume(const std::string& good, const std::string& list) 
 
 void Building_script::ProduceCardinal() {
   if (!Works(kCardinal)) return;
-  if (SiteRule() == building::Site::kGoldShore) CheckGoldShore();
+  const building::Record& kind = Kind();
+  if (kind.site == building::Site::kGoldShore) CheckGoldShore();
   List<Ref<Tile_script>> tiles = ProducingTiles();
-  const bool wellInUse = BuildingName == building::kWell && MyTile->BonusString.empty();
-  if (wellInUse || goldShoreFound || BuildingName == building::kChickenFarm) tiles.push_back(MyTile);
+  if ((kind.ownTile && MyTile->BonusString.empty()) || goldShoreFound) tiles.push_back(MyTile);
   if (tiles.empty()) return;
 
   // With no room for berries, orchards still yield apples.
   const bool full = !HasRoom(OutputString);
-  if (full && SiteRule() != building::Site::kOrchards) return;
+  if (full && kind.site != building::Site::kOrchards) return;
   Gathering gathering{.good = OutputString, .berriesFull = full};
   if (tiles.Count() < Room(OutputString)) Boost(gathering, *tiles.front());
-  if (BuildingName == building::kFisherman) tiles = {BestFishingChanceFromList(tiles)};
+  if (kind.luck == building::Luck::kLargestWater) tiles = {BestFishingChanceFromList(tiles)};
   for (const auto& tile : tiles) {
     if (TryLuck(gathering, *tile) && !Gather(gathering, *tile)) break;
   }
 }
 
-/// A woodcutter that is held up by a full store is no reason to warn of a wood shortage.
+/// Wood that is held up by a full store is no reason to warn of a wood shortage.
 bool Building_script::HasRoom(const std::string& good) const {
   if (Room(good) > 0) return true;
-  if (BuildingName == building::kWoodcutter) InventoryAndStatistics->overrideConsumptionWarning = true;
+  if (good == good::kWood) InventoryAndStatistics->overrideConsumptionWarning = true;
   return false;
 }
 
@@ -100,7 +95,8 @@ void Building_script::Boost(Gathering& gathering, const Tile_script& firstTile) 
   for (const Meal& meal : kMeals) {
     if (Consume(meal.good, "ConsumptionForBasicProduction")) gathering.amount = meal.yield;
   }
-  if (BuildingName == building::kMine && Consume(good::kApplePie, kForForaging, firstTile.MyInt)) {
+  // One that never misses never forages, so its pie doubles the yield from the first tile on.
+  if (Kind().luck == building::Luck::kSure && Consume(good::kApplePie, kForForaging, firstTile.MyInt)) {
     gathering.amount = 2;
   }
   gathering.afterConsumption = gathering.amount > 1;
@@ -108,12 +104,18 @@ void Building_script::Boost(Gathering& gathering, const Tile_script& firstTile) 
 
 /// Whether the tile yields in this turn.
 bool Building_script::TryLuck(Gathering& gathering, Tile_script& tile) {
-  if (BuildingName == building::kFisherman)
-    return Forage(gathering, FishingChance >= Random::Between(1, kSureWater));
-  if (SiteRule() == building::Site::kGoldShore) return Forage(gathering, OneIn(kTurnsPerGold));
-  if (BuildingName == building::kChickenFarm) return Forage(gathering, OneIn(kTurnsPerEgg));
-  if (SiteRule() != building::Site::kOrchards) return true;
-
+  const building::Record& kind = Kind();
+  switch (kind.luck) {
+    case building::Luck::kSure:
+      return true;
+    case building::Luck::kOneIn:
+      return Forage(gathering, OneIn(kind.oneIn));
+    case building::Luck::kLargestWater:
+      return Forage(gathering, FishingChance >= Random::Between(1, kSureWater));
+    case building::Luck::kForestSize:
+      break;
+  }
+  // An orchard always yields its apples.
   const bool orchard = tile.GroundString == ground::kAppleOrchard;
   gathering.good = orchard ? good::kApple : good::kWildberrys;
   if (orchard) return Forage(gathering, true);
@@ -139,8 +141,9 @@ bool Building_script::Forage(Gathering& gathering, bool lucky) {
 bool Building_script::Gather(Gathering& gathering, Tile_script& tile) {
   if (!HasRoom(gathering.good)) return false;
   gathering.amount = std::min(gathering.amount, Room(gathering.good));
-  const std::string work = Contains(kBasicProducers, BuildingName) ? "BasicProduction" : "Foraging";
-  Move(gathering.good, gathering.amount, tile.MyInt, work + Timing(gathering.afterConsumption));
+  // The regency's producing group brings in basic production; the foraging group forages.
+  const std::string work = Kind().consumers == Consumers::kProducing ? "BasicProduction" : "Foraging";
+  production::Move(gathering.good, gathering.amount, tile.MyInt, work + Timing(gathering.afterConsumption));
   if (gathering.good == good::kDiamond) --tile.TilePlusScript->DiamondCount;
   return true;
 }
@@ -203,25 +206,15 @@ void Building_script::ProduceInBuilding(int Phase) {
 
   char letter = 'A' - 1;
   for (const std::string& input : RequiredResources) {
-    Move(input, -batch, MyTile->MyInt, fmt::format("ProcessingIn{}{}", ++letter, timing));
+    production::Move(input, -batch, MyTile->MyInt, fmt::format("ProcessingIn{}{}", ++letter, timing));
   }
-  Move(OutputString, output, MyTile->MyInt, fmt::format("ProcessingOut{}{}", letter, timing));
+  production::Move(OutputString, output, MyTile->MyInt, fmt::format("ProcessingOut{}{}", letter, timing));
   InventoryMenuScript->RefreshAll();
 }
 
-// ---- The seam
+// ---- Taking part
 
 /// The one place that decides whether a building takes part in a pass; a rested one takes part in none.
 bool Building_script::Works(std::string_view pass) const { return BuildingType == pass && !resting; }
-
-/// Faith shows on its own panel, so it rises as no icon.
-void Building_script::Move(const std::string& good, int amount, int tile, const std::string& list) {
-  if (amount < 0) {
-    InventoryAndStatistics->RemoveFromInventory(good, -amount);
-  } else {
-    InventoryAndStatistics->AddToInventory(good, amount, true);
-  }
-  if (good != good::kFaith) IconReleaser->QueueIcon(good, amount, tile, list);
-}
 
 }  // namespace hearthmere

@@ -68,6 +68,20 @@ List<int> RegionAround(int tile, GroundTest belongs) {
   return region;
 }
 
+/// The ground that a building works, and on how many of its sides, beginning with the west.
+struct WorkedGround {
+  building::Worked worked;
+  GroundTest test;
+  int sides;
+};
+constexpr WorkedGround kWorkedGrounds[] = {{building::Worked::kFarmland, IsFarmland, 3},
+                                           {building::Worked::kForests, IsForest, 3},
+                                           {building::Worked::kWaters, IsWater, 4},
+                                           {building::Worked::kMountains, IsMountain, 4}};
+
+/// What a name without a record is: a building that works nothing.
+constexpr building::Record kNoKind{};
+
 bool CanBeMined(const Tile_script& tile) {
   return tile.TilePlusScript->DiamondCount > 0 && !tile.TilePlusScript->beingMined;
 }
@@ -98,26 +112,23 @@ void Building_script::SetBuildingType() {
 }
 
 List<Ref<Tile_script>> Building_script::ProducingTiles() {
-  if (BuildingType != kCardinal && BuildingType != kFarm) return {};
+  const building::Record& kind = Kind();
+  List<Ref<Tile_script>> tiles;
+  if (kind.worked == building::Worked::kDiamonds) {
+    if (const int tile = NextDiamondTile(); tile >= 0) tiles.push_back(Tiles[tile]);
+    return tiles;
+  }
   // The south side, last here, has the door: only a bridge or a mine can be worked there.
   const std::array<Ref<Tile_script>, 4> sides{MyTile->TileWestRotated(), MyTile->TileNorthRotated(),
                                               MyTile->TileEastRotated(), MyTile->TileSouthRotated()};
-  List<Ref<Tile_script>> tiles;
   const auto take = [&](int sideCount, GroundTest workable) {
     for (const auto& side : std::span(sides).first(sideCount)) {
       if (workable(*side)) tiles.push_back(side);
     }
   };
-
-  if (BuildingType == kFarm) take(3, IsFarmland);
-  const bool orchards = SiteRule() == building::Site::kOrchards;
-  if (BuildingName == building::kWoodcutter || orchards) take(3, IsForest);
-  if (orchards) take(3, IsOrchard);
-  if (BuildingName == building::kFisherman) take(4, IsWater);
-  if (BuildingName == building::kStonemason) take(4, IsMountain);
-  if (BuildingName == building::kMine) {
-    if (const int tile = NextDiamondTile(); tile >= 0) tiles.push_back(Tiles[tile]);
-  }
+  const auto* ground = std::ranges::find(kWorkedGrounds, kind.worked, &WorkedGround::worked);
+  if (ground != std::end(kWorkedGrounds)) take(ground->sides, ground->test);
+  if (kind.site == building::Site::kOrchards) take(3, IsOrchard);
   return tiles;
 }
 
@@ -144,9 +155,9 @@ Ref<Tile_script> Building_script::BestFishingChanceFromList(const List<Ref<Tile_
   return best[Random::Below(0, best.Count())];
 }
 
-building::Site Building_script::SiteRule() const {
+const building::Record& Building_script::Kind() const {
   const building::Record* record = building::Find(BuildingName);
-  return record ? record->site : building::Site::kNone;
+  return record ? *record : kNoKind;
 }
 
 void Building_script::CheckGoldShore() {

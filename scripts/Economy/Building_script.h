@@ -10,7 +10,7 @@ class Tile_script;
 
 /// A turn runs the passes ProduceFarm, ProduceCardinal and ProduceInBuilding, each over all buildings.
 /// What a building takes and makes follows its record in Buildings.h, the recipe that the driver's
-/// planner reads too; every good that it moves goes through Move, with its icon.
+/// planner reads too; every good that it moves goes through production::Move, with its icon.
 class Building_script : public Global_script {
  public:
   static constexpr char kCardinal[] = "Cardinal", kFarm[] = "Farm";
@@ -29,8 +29,8 @@ class Building_script : public Global_script {
   int NextDiamondTile();
   /// One of the tiles that belong to the largest water, whose size becomes `FishingChance`.
   Ref<Tile_script> BestFishingChanceFromList(const List<Ref<Tile_script>>& WaterTiles);
-  /// The site rule of its record.
-  building::Site SiteRule() const;
+  /// The record of its kind, which says where and how it works; an empty one for a name without one.
+  const building::Record& Kind() const;
   /// Gives a building on the gold shore its work once both a mountain and water lie beside it.
   void CheckGoldShore();
   /// Each fills its list with the connected region around the tile, in the order of discovery.
@@ -49,8 +49,6 @@ class Building_script : public Global_script {
   void DungIf(Tile_script& TileToDung);
   /// Whether the building works in the pass of that kind in this turn.
   bool Works(std::string_view pass) const;
-  /// Takes goods from the store, or brings them in, and queues the icon that shows it on the tile.
-  void Move(const std::string& good, int amount, int tile, const std::string& list);
 
   Ref<Tile_script> MyTile;
   /// A processor's inputs.

@@ -2,6 +2,7 @@
 #include "scripts/Landscape/Boat_script.h"
 
 #include "scripts/Economy/IconReleaser_script.h"
+#include "scripts/Economy/Production.h"
 #include "scripts/Economy/RegencyMenu_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
@@ -62,15 +63,13 @@ bool Boat_script::SpendPaired(const std::string& bait) {
   if (RegencyMenu->Consuming(ground::kBoat) != bait || InventoryAndStatistics->GetInventoryCount(bait) <= 0) {
     return false;
   }
-  InventoryAndStatistics->RemoveFromInventory(bait, 1);
-  IconReleaser->QueueIcon(bait, -1, MyTileScript->MyInt, foraging::kConsumption);
+  production::Move(bait, -1, MyTileScript->MyInt, foraging::kConsumption);
   return true;
 }
 
 void Boat_script::Land(int amount, bool baited) {
   QueueToWaitFor = baited ? foraging::kAfterConsumption : foraging::kDirect;
-  InventoryAndStatistics->AddToInventory(good::kLobster, amount, true);
-  IconReleaser->QueueIcon(good::kLobster, amount, MyTileScript->MyInt, QueueToWaitFor);
+  production::Move(good::kLobster, amount, MyTileScript->MyInt, QueueToWaitFor);
 }
 
 bool Boat_script::Move() {

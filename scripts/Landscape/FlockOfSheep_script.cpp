@@ -2,6 +2,7 @@
 #include "scripts/Landscape/FlockOfSheep_script.h"
 
 #include "scripts/Economy/IconReleaser_script.h"
+#include "scripts/Economy/Production.h"
 #include "scripts/Game_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Landscape/Foraging.h"
@@ -39,8 +40,7 @@ void FlockOfSheep_script::NextTurn() {
 
 void FlockOfSheep_script::Graze() {
   MyMeadow->BeGrazed();
-  IconReleaser->QueueIcon(good::kWool, 1, MyMeadow->MyTileScript->MyInt, foraging::kDirect);
-  InventoryAndStatistics->AddToInventory(good::kWool, 1, true);
+  production::Move(good::kWool, 1, MyMeadow->MyTileScript->MyInt, foraging::kDirect);
   QueueToWaitFor = foraging::kDirect;
 }
 

@@ -3,6 +3,7 @@
 #include "scripts/Board/Board_script.h"
 #include "scripts/Economy/Building_script.h"
 #include "scripts/Economy/IconReleaser_script.h"
+#include "scripts/Economy/Production.h"
 #include "scripts/Game_script.h"
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Landscape/Tree_script.h"
@@ -133,8 +134,7 @@ void TilePlus_script::Harvest() {
   if (amount <= 0) return;
 
   QueueToWaitFor = doubled ? "HarvestAfterConsumption" : "HarvestDirect";
-  IconReleaser->QueueIcon(GrowthType, amount, MyTileScript->MyInt, QueueToWaitFor);
-  InventoryAndStatistics->AddToInventory(GrowthType, amount, true);
+  production::Move(GrowthType, amount, MyTileScript->MyInt, QueueToWaitFor);
   MyTileScript->GroundString = ground::kField;
   DungedBoolInt = SuperDungedBoolInt = 0;
   PhaseString = kPloughed;

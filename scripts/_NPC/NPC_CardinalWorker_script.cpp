@@ -7,7 +7,6 @@
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/NPC_GroundLevel_script.h"
 #include "scripts/_NPC/NPC_Navigator_script.h"
-#include "scripts/_NPC/Professions.h"
 #include "scripts/_NPC/Tasks.h"
 
 namespace hearthmere {
@@ -35,23 +34,24 @@ void NPC_CardinalWorker_script::NextIdleAction() {
   if (!Worker) return Log("Worker is null");
   if (Worker->HomeRests() || Random::Between(0, 3) == 1) return GoHome();
 
-  if (Worker->Is(profession::kLumberjack)) {
-    TreeToWork = RandomTree(Tree_script::kFullGrown);
-    GoToTree();
-    Worker->Queue({TreeToWork ? task::kShakeTree : task::kBeIdleInBuilding});
-  } else if (Worker->Site() == building::Site::kOrchards) {
+  const building::Worked worked = Worker->Worked();
+  if (Worker->Site() == building::Site::kOrchards) {
     TreeToWork = RandomTreeInOrchards();
     GoToTree();
     const bool apples = TreeToWork && TreeToWork->Status == Tree_script::kReserved;
     if (TreeToWork && !apples) Worker->Queue({task::kDoNothing, task::kDoNothing});
     Worker->Queue({apples ? task::kGatherApples : task::kBeIdleInBuilding});
-  } else if (Worker->Is(profession::kStonemason)) {
+  } else if (worked == building::Worked::kForests) {
+    TreeToWork = RandomTree(Tree_script::kFullGrown);
+    GoToTree();
+    Worker->Queue({TreeToWork ? task::kShakeTree : task::kBeIdleInBuilding});
+  } else if (worked == building::Worked::kMountains) {
     if (!FindMountain()) return GoHome();
     GoOut();
     Worker->Queue({task::kCutStone});
-  } else if (Worker->Is(profession::kWheatFarmer) || Worker->Is(profession::kPotatoFarmer)) {
+  } else if (worked == building::Worked::kFarmland) {
     WorkOrGoHome(FindFieldToHoe(), task::kHoe);
-  } else if (Worker->Is(profession::kFisherman)) {
+  } else if (worked == building::Worked::kWaters) {
     WorkOrGoHome(FindFishingSpot(), task::kDoFish);
   } else if (Worker->Site() == building::Site::kGoldShore) {
     WorkOrGoHome(FindPanningSpot(), task::kDoProspect);

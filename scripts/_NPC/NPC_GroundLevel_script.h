@@ -25,6 +25,11 @@ class NPC_GroundLevel_script : public Global_script {
     const building::Record* trade = Trade();
     return trade ? trade->site : building::Site::kNone;
   }
+  /// The ground that building works.
+  building::Worked Worked() const {
+    const building::Record* trade = Trade();
+    return trade ? trade->worked : building::Worked::kNone;
+  }
   /// Whether the villager's building has been rested, so that the villager stays at home.
   bool HomeRests() const;
   /// Appends to the list of tasks.
