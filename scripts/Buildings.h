@@ -280,8 +280,9 @@ constexpr std::string_view ProductOf(std::string_view name) {
 }
 
 /// Whether every good that a record names is one, no two records share a name or a picture, a
-/// building on the gold shore, and it alone, has a ground to mark its lot with, and a luck of one turn
-/// in so many says how many.
+/// building on the gold shore, and it alone, has a ground to mark its lot with, a farm works farmland,
+/// a gathering building works some tile and a workshop none, and a luck of one turn in so many says how
+/// many.
 constexpr bool Sound(const Record& record) {
   const auto isGood = [](std::string_view name) { return name.empty() || good::Find(name); };
   for (const std::string_view input : record.inputs) {
@@ -298,6 +299,11 @@ constexpr bool Sound(const Record& record) {
   }
   if ((record.site == Site::kGoldShore) == record.siteGround.empty()) return false;
   if ((record.luck == Luck::kOneIn) != (record.oneIn > 0)) return false;
+  const bool gathers = record.work == Work::kCardinal || record.work == Work::kFarm;
+  const bool worksSomething =
+      record.worked != Worked::kNone || record.ownTile || record.site == Site::kGoldShore;
+  if (gathers != worksSomething) return false;
+  if ((record.work == Work::kFarm) != (record.worked == Worked::kFarmland)) return false;
   return isGood(record.product) && isGood(record.colour) && record.sprite >= 0;
 }
 
