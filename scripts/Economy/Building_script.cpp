@@ -114,6 +114,7 @@ void Building_script::SetBuildingType() {
 List<Ref<Tile_script>> Building_script::ProducingTiles() {
   const building::Record& kind = Kind();
   List<Ref<Tile_script>> tiles;
+  if (kind.worked == building::Worked::kNone) return tiles;
   if (kind.worked == building::Worked::kDiamonds) {
     if (const int tile = NextDiamondTile(); tile >= 0) tiles.push_back(Tiles[tile]);
     return tiles;
