@@ -5,6 +5,7 @@
 #include "scripts/Board/GameMarker_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/MessageToPlayerSystem_script.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Situations.h"
@@ -46,6 +47,19 @@ TEST_F(InGameCommandsTest, AGameWhoseRestartWasDeclinedIsStillSaved) {
   EXPECT_FALSE(Hub::GameScript->gameInProgress);
   PlayAimlessly(*game, 0);
   EXPECT_EQ(Hub::GameScript->TurnsCounter, 0);
+}
+
+TEST_F(InGameCommandsTest, AGameRestartedWhileTheMapViewIsOnItsWayLeavesItNothingToTell) {
+  // The map view tells the turns left as it arrives, and a restart on the way takes its board down.
+  Launch();
+  EnterSandbox(23);
+  game->Tap("MapView_Button");
+  game->TapTile(17, 9);
+  TapAll(*game, {"InGameMenu_Button", "Restart_Button", "ConfirmRestartButton"});
+  for (int frame = 0; frame < 150; ++frame) {
+    game->Frames(1);
+    ASSERT_THAT(Hub::MessageToPlayerSystem->MessageText->text, testing::Not(testing::HasSubstr("remaining")));
+  }
 }
 
 TEST_F(InGameCommandsTest, AnAbandonedGameIsNotOfferedAgain) {
