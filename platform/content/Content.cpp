@@ -43,7 +43,26 @@ std::string ForScreen(std::string_view path, const List<std::string>& kinds) {
 void PairSiblings(const Template* parent, std::span<const Template* const> before,
                   std::span<const Template* const> after, TemplatePairs& pairs);
 
+/// A resize sets again only what the new reading states, so a field that one reading sets and the other
+/// leaves to its default would keep the old reading's value.
+void RequireSameFields(const Template& before, const Template& after) {
+  const std::size_t count = std::min(before.components.size(), after.components.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (before.components[i].type != after.components[i].type) break;
+    const Node& kept = after.components[i].fields;
+    for (const Node& field : before.components[i].fields.items) {
+      if (!kept.Find(field.key)) {
+        field.Fail(
+            fmt::format("\"{}\" is set on \"{}\" for one shape of screen alone; state it for every shape",
+                        field.key, before.name));
+      }
+    }
+  }
+}
+
 void PairTemplates(const Template& before, const Template& after, TemplatePairs& pairs) {
+  RequireSameFields(before, after);
+  RequireSameFields(after, before);
   pairs.counterpart.emplace(&before, &after);
   std::vector<const Template*> oldChildren, newChildren;
   for (const Template& child : before.children) oldChildren.push_back(&child);
