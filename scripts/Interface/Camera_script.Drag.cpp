@@ -16,6 +16,8 @@ void Camera_script::StartDrag() {
   CamPositionOnTouch = Self().XY();
   TouchPointScreen = Input::PointerPosition();
   dragging = true;
+  // The player takes the view out of any framing.
+  framing_ = nullptr;
   ClearMomentumList();
 }
 

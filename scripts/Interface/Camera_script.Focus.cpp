@@ -65,6 +65,7 @@ float Camera_script::GetDesiredZoomFromString() const {
 
 void Camera_script::GlideTo(Vec2 position, float size) {
   glidingToDefault_ = false;
+  framing_ = nullptr;
   DesiredPosition = position;
   DesiredZoom = size;
   focusing = true;
@@ -147,6 +148,7 @@ void Camera_script::GlideToMapView(float size) {
 }
 
 void Camera_script::JumpTo(Vec2 position, float size) {
+  framing_ = nullptr;
   Cam->size = size;
   Self().SetPosition(position, depth::kCamera);
   FitGUI();

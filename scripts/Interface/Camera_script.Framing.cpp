@@ -19,6 +19,8 @@ namespace {
 
 /// Around the board's outer tiles, so that their edges are not cut.
 constexpr float kBoardMargin = 0.1f;
+/// The frame that the ring draws reaches this far beyond the outer tiles, with a sliver of room.
+constexpr float kFrameReach = 0.35f;
 /// The default view zooms out at most this far to show the whole board; a larger board is panned.
 constexpr float kMostZoomOut = 2.5f;
 /// Half of two lines of the message bar's plate, and what it stands out beyond its text, in its own units.
@@ -66,7 +68,7 @@ Rect Camera_script::OnScreen(const Object& piece, Vec2 shift, bool seenOnly) con
   return box;
 }
 
-Rect Camera_script::RoomLeftBy(const List<Rect>& pieces, bool withRing) const {
+Rect Camera_script::RoomLeftBy(const List<Rect>& pieces, Rim rim) const {
   // Every rectangle between the pieces' edges is tried; the one that shows the board largest wins.
   const Rect screen{{0, 0}, {Screen::Width(), Screen::Height()}};
   List<float> xs{screen.min.x, screen.max.x}, ys{screen.min.y, screen.max.y};
@@ -78,7 +80,7 @@ Rect Camera_script::RoomLeftBy(const List<Rect>& pieces, bool withRing) const {
       if (y > screen.min.y && y < screen.max.y) ys.push_back(y);
     }
   }
-  const Vec2 board = BoardOnScreen(withRing);
+  const Vec2 board = BoardOnScreen(rim);
   Rect best = screen;
   float largest = -1;
   for (const float left : xs) {
@@ -143,14 +145,15 @@ Rect Camera_script::MessageRoom() const {
   return bar;
 }
 
-Vec2 Camera_script::BoardOnScreen(bool withRing) const {
-  const int ring = withRing ? 0 : 2;
-  const Vec2 board = Vec2(BoardSizeX - ring, BoardSizeY - ring) + 2 * kBoardMargin;
+Vec2 Camera_script::BoardOnScreen(Rim rim) const {
+  const int ring = rim == Rim::kRing ? 0 : 2;
+  const float margin = rim == Rim::kFrame ? kFrameReach : kBoardMargin;
+  const Vec2 board = Vec2(BoardSizeX - ring, BoardSizeY - ring) + 2 * margin;
   return landscape ? Vec2(board.y, board.x) : board;
 }
 
-float Camera_script::SizeToFitIn(const Rect& room, bool withRing) const {
-  const Vec2 board = BoardOnScreen(withRing);
+float Camera_script::SizeToFitIn(const Rect& room, Rim rim) const {
+  const Vec2 board = BoardOnScreen(rim);
   const float height = static_cast<float>(Screen::Height());
   return std::max(board.x * height / (2 * room.Size().x), board.y * height / (2 * room.Size().y));
 }
@@ -245,7 +248,7 @@ Rect Camera_script::PicturesOnScreen(const Object& piece) const {
 }
 
 void Camera_script::FrameFinishedMap() {
-  if (!GameScript->InCampaign()) return FrameMapBeside({});
+  if (!GameScript->InCampaign()) return FrameMapAboveButtons();
   // A level's stars and score stay in sight and the map takes the room beside them: below them on a
   // tall screen, and on a wide one to their right, where they slide from the middle to the left.
   Object& display = FinalStarDisplay->Self();
@@ -263,6 +266,12 @@ void Camera_script::FrameFinishedMap() {
   // The message bar tells here of the achievements that the level has earned, and the map leaves it
   // its place.
   FrameMapBeside({stars, MessagePlace()});
+  framing_ = &Camera_script::FrameFinishedMap;
+}
+
+void Camera_script::FrameMapAboveButtons() {
+  FrameMapBeside({});
+  framing_ = &Camera_script::FrameMapAboveButtons;
 }
 
 Rect Camera_script::MessagePlace() const {
@@ -296,9 +305,10 @@ void Camera_script::FrameMapBeside(List<Rect> pieces) {
   const float screen = static_cast<float>(Screen::Width()) * Screen::Height();
   // A button over the whole screen, such as the one that leaves the screenshot view, takes no room.
   std::erase_if(pieces, [&](const Rect& box) { return box.min.x > box.max.x || Area(box) >= screen / 2; });
-  const Rect room = RoomLeftBy(pieces);
+  // A finished map is shown whole, in its frame.
+  const Rect room = RoomLeftBy(pieces, Rim::kFrame);
   const float mapView = GetMapViewZoomFloatOrig();
-  const float size = std::max(SizeToFitIn(room), mapView * kMostFinishShrink);
+  const float size = std::max(SizeToFitIn(room, Rim::kFrame), mapView * kMostFinishShrink);
   GlideTo(BoardGO->XY() - RoomInWorld(room, size).Centre(), size);
 }
 
@@ -314,13 +324,14 @@ void Camera_script::FrameIntroduction() {
   pieces.push_back((Cam->ToScreen() * bar.World()).Around(kInvitation));
   const float screen = static_cast<float>(Screen::Width()) * Screen::Height();
   std::erase_if(pieces, [&](const Rect& box) { return box.min.x > box.max.x || Area(box) >= screen / 2; });
-  const Rect room = RoomLeftBy(pieces, true);
+  const Rect room = RoomLeftBy(pieces, Rim::kRing);
   // As large as the room allows, with a margin to the pieces around it and to the screen's edges.
   const float margin = kIntroductionMargin * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
   const Rect inside{room.min + margin, room.max - margin};
-  const float size = SizeToFitIn(inside.Size().x > 0 && inside.Size().y > 0 ? inside : room, true);
+  const float size = SizeToFitIn(inside.Size().x > 0 && inside.Size().y > 0 ? inside : room, Rim::kRing);
   GlideTo(BoardGO->XY() - RoomInWorld(room, size).Centre(), size);
   ScreenWidthOnZoomStart = Screen::Width();
+  framing_ = &Camera_script::FrameIntroduction;
 }
 
 void Camera_script::FramePreview() {
@@ -339,6 +350,7 @@ void Camera_script::FramePreview() {
   const Rect inside{room.min + margin, room.max - margin};
   const float size = SizeToFitIn(inside.Size().x > 0 && inside.Size().y > 0 ? inside : room);
   JumpTo(BoardGO->XY() - RoomInWorld(room, size).Centre(), size);
+  framing_ = &Camera_script::FramePreview;
 }
 
 }  // namespace hearthmere

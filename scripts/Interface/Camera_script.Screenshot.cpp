@@ -73,7 +73,7 @@ Routine Camera_script::GoToScreenshotViewCoroutine() {
   if (MenuScript->OpenMenuString == kViewMenu) MenuScript->ShowMenu(menu::kGameFinished);
   // Left by a double tap or by the back key: the stars have gone with the view, and the map takes the
   // room above the buttons.
-  if (MenuScript->OpenMenuString == menu::kGameFinished) FrameMapBeside({});
+  if (MenuScript->OpenMenuString == menu::kGameFinished) FrameMapAboveButtons();
   RefreshFPSCounterZPosition();
 }
 
@@ -99,6 +99,7 @@ void Camera_script::PlaceWatermark() {
   if (MessageToPlayerSystem->Background)
     pieces.push_back(PicturesOnScreen(MessageToPlayerSystem->Background->Self()));
   FrameMapBeside(pieces);
+  framing_ = &Camera_script::PlaceWatermark;
 }
 
 Routine Camera_script::WaitForDoubleTap() {

@@ -11,6 +11,7 @@
 #include "scripts/Interface/NewSinusScaler_script.h"
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/AchievementManager_script.h"
+#include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/Routines.h"
@@ -81,6 +82,8 @@ void Camera_script::OnScreenChange() {
 void Camera_script::MyResolutionChangeCode() {
   if (doNotRotate) return;
   if (startUp) return LayOut();
+  // The moves below are the resize's own; the framing that the screen asked for is taken up again.
+  const Framing framing = framing_;
   // The interface layer follows the view, so a screen of the same shape needs no new layout.
   if (std::abs(ScreenAspect() / laidOutAspect_ - 1) < kAspectTolerance) return FitGUI();
 
@@ -122,9 +125,9 @@ void Camera_script::MyResolutionChangeCode() {
   if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();
   // Framed once the interface stands where it will, since the framing measures it.
   if (framed) TakeTheDefaultFraming();
-  // A finished level's map and stars take the room of the new screen.
-  if (MenuScript->OpenMenuString == menu::kGameFinished) FrameFinishedMap();
-  if (MenuScript->OpenMenuString == menu::kScreenshotView) PlaceWatermark();
+  // A level's introduction, a finished level's map and stars, the screenshot view and the sandbox
+  // picker lay the board out in the room that the new screen leaves them.
+  if (framing) Reframe(framing);
   if (SnappedCard) SnappedCard->SnapToTile(SnappedCard->SnappedToInt);
 }
 
@@ -135,6 +138,16 @@ void Camera_script::TakeTheDefaultFraming() {
   DesiredPosition = Self().XY();
   DesiredZoom = Cam->size;
   framedAt_ = {{Self().XY(), Cam->size}};
+}
+
+void Camera_script::Reframe(Framing framing) {
+  const bool standing = !focusing;
+  (this->*framing)();
+  if (!standing) return;
+  JumpTo(DesiredPosition, DesiredZoom);
+  Arrive();
+  framing_ = framing;
+  FinalStarDisplay->EndSlide();
 }
 
 float Camera_script::BarLowered() const {

@@ -265,15 +265,18 @@ class Camera_script : public Global_script {
   /// The box on the screen, in pixels, around the colliders of the piece and all below it, as it would
   /// stand moved by `shift` in its own units; with `seenOnly`, of those before the camera alone.
   Rect OnScreen(const Object& piece, Vec2 shift = Vec2(0), bool seenOnly = false) const;
-  /// The part of the screen between the pieces that shows the board, with or without its ring, largest.
-  Rect RoomLeftBy(const List<Rect>& pieces, bool withRing = false) const;
+  /// How much of the board a framing keeps in sight: its playable tiles, these with the frame that the
+  /// ring draws around them, or the whole board with its ring.
+  enum class Rim { kTiles, kFrame, kRing };
+  /// The part of the screen between the pieces that shows the board, with that much around it, largest.
+  Rect RoomLeftBy(const List<Rect>& pieces, Rim rim = Rim::kTiles) const;
   /// What the interface of a game in play leaves free: the bar, the held cards and the buttons as they
   /// stand when shown.
   Rect PlayRoom() const;
-  /// The board's playable tiles along the screen's sides, in tiles.
-  Vec2 BoardOnScreen(bool withRing = false) const;
-  /// The size at which the board's playable tiles fit into that part of the screen.
-  float SizeToFitIn(const Rect& room, bool withRing = false) const;
+  /// The board's playable tiles, and what else the rim says, along the screen's sides, in tiles.
+  Vec2 BoardOnScreen(Rim rim = Rim::kTiles) const;
+  /// The size at which the board's playable tiles and their rim fit into that part of the screen.
+  float SizeToFitIn(const Rect& room, Rim rim = Rim::kTiles) const;
   /// That part of the screen around the camera, in world units and axes, for a view of that size.
   Rect RoomInWorld(const Rect& room, float size) const;
   /// The camera's position bounded so that the room, given around it, stays on the board; a board that
@@ -312,6 +315,15 @@ class Camera_script : public Global_script {
   float sinceViewTap_ = 0;
   bool viewDoubleTapped_ = false;
   PressIndex viewPresses_{{"ScreenshotTakenFullScreenButton", [this] { TapView(); }}};
+  /// A framing that lays the board out around a screen's pieces, which a resize runs again.
+  using Framing = void (Camera_script::*)();
+  /// The framing that the view was last asked for, until something else moves it.
+  Framing framing_ = nullptr;
+  /// Runs the framing again for the present screen: at once where the view stood in it, as a fresh start
+  /// shows it, or as the end of the glide that is on its way there.
+  void Reframe(Framing framing);
+  /// The room above a finished level's buttons alone, once the screenshot view has taken its stars.
+  void FrameMapAboveButtons();
   /// The present glide was asked for by GlideToDefault.
   bool glidingToDefault_ = false;
   /// Where the last glide to the default view arrived, and at what size.

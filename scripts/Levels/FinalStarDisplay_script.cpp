@@ -86,6 +86,10 @@ Vec2 FinalStarDisplay_script::HomePlace() const {
 
 void FinalStarDisplay_script::SlideTo(Vec2 place) { slidingTo_ = place; }
 
+void FinalStarDisplay_script::EndSlide() {
+  if (slidingTo_) Self().SetLocalXY(*std::exchange(slidingTo_, std::nullopt));
+}
+
 void FinalStarDisplay_script::DoTheUnlockAnimation() {
   // Placed only now, since the screen's corners are not laid out yet when the scene starts.
   slidingTo_.reset();

@@ -26,6 +26,8 @@ class FinalStarDisplay_script : public Global_script {
   /// Slides the display to that place within its parent; it takes its home place again when the next
   /// level finishes.
   void SlideTo(Vec2 place);
+  /// Stands at once where it slides to.
+  void EndSlide();
   bool Sliding() const { return slidingTo_.has_value(); }
   void HideScoreThing();
 
