@@ -178,6 +178,8 @@ void Camera_script::PositionBottomEdge() {
   } else {
     const Object& belowMenus = Require("RegencyMenuBottomMarkerPortrait");
     PlaceAt(MessageToPlayerSystem->Self(), Between(aboveCards, belowMenus.XY()), depth::kMessage);
+    // The bar wraps its text as the portrait screen's reading says, no longer to the landscape strip.
+    MessageToPlayerSystem->FitPlate();
   }
 
   Deselector->SetXY(BottomMiddle() + Up(Deselector->Scale().y / 2));

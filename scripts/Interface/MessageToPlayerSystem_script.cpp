@@ -30,9 +30,12 @@ void MessageToPlayerSystem_script::MakeMessage(const std::string& Text) {
 
 void MessageToPlayerSystem_script::FitInto(Vec2 box) {
   // The camera lays the interface out before the bar's own start.
-  TextMesh& text = Self().Child(kTextChild).Text();
-  text.box = box;
-  if (messageOn) Background->size = text.Size() + kPlateMargin;
+  Self().Child(kTextChild).Text().box = box;
+  FitPlate();
+}
+
+void MessageToPlayerSystem_script::FitPlate() {
+  if (messageOn) Background->size = Self().Child(kTextChild).Text().Size() + kPlateMargin;
 }
 
 void MessageToPlayerSystem_script::DeleteMessage() {

@@ -25,6 +25,8 @@ class MessageToPlayerSystem_script : public Global_script {
 
   /// Lets the text wrap and shrink within that box, in the bar's units, and fits the plate to it anew.
   void FitInto(Vec2 box);
+  /// Fits the plate to the text as it wraps now, which a new shape of screen may have changed.
+  void FitPlate();
   /// How much wider and higher than its text the plate is.
   static constexpr Vec2 kPlateMargin{0.5f, 0.28f};
 

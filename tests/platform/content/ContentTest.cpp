@@ -129,6 +129,18 @@ objects:
   }
 }
 
+TEST_F(ContentTest, AFieldThatOnlyOneShapeOfScreenSetsIsRefusedSinceAResizeCouldNotSetItBack) {
+  Load("Offset", R"(
+objects:
+  - name: Plate
+    Sprite: {picture: white}
+    landscape: {Sprite: {offset: [0, -1]}})");
+  host.SetOrientation(Orientation::kLandscape);
+  EXPECT_THAT([&] { Frames(1); },
+              testing::ThrowsMessage<ContentError>(testing::AllOf(
+                  testing::StartsWith("assets/scenes/Offset.yaml:"), testing::HasSubstr("\"offset\""))));
+}
+
 TEST_F(ContentTest, StartStepsFollowTheStatedOrderAndNamesMeanTheNearest) {
   Load("Order", R"(
 start: {first: [Early], last: [Late]}

@@ -6,7 +6,11 @@
 #include "scripts/Interface/Menu_script.h"
 #include "scripts/Interface/ProgressBar_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
+#include "scripts/Levels/Campaign_script.h"
+#include "scripts/Levels/FinalStarDisplay_script.h"
+#include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/Levels/Level_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
 #include "tests/support/GameTest.h"
@@ -93,6 +97,80 @@ class CameraTest : public GameTest {
       EXPECT_LT(glm::distance(a->second.max, b->second.max), 1.5f) << where << " " << a->first;
     }
   }
+  /// Every picture and text of the interface that is drawn, by name, with its box on the screen in pixels,
+  /// and the board's playable tiles: what a screen that lays the board out around its pieces shows.
+  struct Drawn {
+    std::vector<std::pair<std::string, Rect>> pieces;
+    Rect board;
+  };
+  static Drawn DrawnNow() {
+    Drawn drawn{.board = BoardOnScreen()};
+    const std::function<void(const Object&)> visit = [&](const Object& object) {
+      if (!object.Active()) return;
+      const Affine seen = View().Cam->ToScreen() * object.World();
+      if (Camera::Sees(object.Z() - View().Self().Z())) {
+        if (const Ref<SpriteView> sprite = object.Get<SpriteView>();
+            sprite && sprite->enabled && sprite->color.a > 0) {
+          // An upright picture is drawn turned as the view is, whatever its object's turn: its place counts.
+          const Vec2 place = View().Cam->WorldToScreen(object.XY());
+          drawn.pieces.emplace_back(object.Name(),
+                                    sprite->upright ? Rect{place, place} : seen.Around(sprite->Extent()));
+        }
+        if (const Ref<TextMesh> text = object.Get<TextMesh>(); text && text->enabled && !text->text.empty()) {
+          drawn.pieces.emplace_back(object.Name() + " " + text->text, seen.Around(text->Layout().extent));
+        }
+      }
+      for (const Object* child : object.Children()) visit(*child);
+    };
+    visit(*View().MyGUIlayer);
+    // Pieces made again for a new shape of screen come after their siblings; the order says nothing.
+    std::ranges::sort(drawn.pieces, [](const auto& a, const auto& b) {
+      const auto key = [](const auto& piece) {
+        return std::tuple(piece.first, std::round(piece.second.min.x / 8),
+                          std::round(piece.second.min.y / 8));
+      };
+      return key(a) < key(b);
+    });
+    return drawn;
+  }
+  static void ExpectSameDrawn(const Drawn& seen, const Drawn& fresh, std::string_view where) {
+    const auto near = [](const Rect& a, const Rect& b) {
+      return glm::distance(a.min, b.min) < 1.5f && glm::distance(a.max, b.max) < 1.5f;
+    };
+    EXPECT_TRUE(near(seen.board, fresh.board)) << where << " the board";
+    ASSERT_EQ(seen.pieces.size(), fresh.pieces.size()) << where;
+    for (std::size_t i = 0; i < seen.pieces.size(); ++i) {
+      const auto& [name, box] = seen.pieces[i];
+      EXPECT_EQ(name, fresh.pieces[i].first) << where;
+      const auto text = [](const Rect& r) {
+        return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", r.min.x, r.min.y, r.max.x, r.max.y);
+      };
+      EXPECT_TRUE(near(box, fresh.pieces[i].second))
+          << where << " " << name << ": " << text(box) << " for " << text(fresh.pieces[i].second);
+    }
+  }
+  /// Up to the moment when level 1's introduction stands over its map and waits for the tap.
+  void EnterIntroduction() {
+    game->Tap("Campaign_Button");
+    const Ref<Level_script> level = Hub::CampaignScript->GetLevelByIdentifiyer(1);
+    Hub::MenuScript->LoadedLevel = level;
+    level->FadeOutThenStart();
+    game->WaitUntil("the introduction", [] {
+      return Hub::LevelStarInfoScreen->shown && Hub::LevelStarInfoScreen->animationDone && !View().focusing;
+    });
+  }
+  /// Up to a finished level 1's stars and map, or its screenshot view.
+  void FinishLevel(bool screenshotView) {
+    EnterLevel(1);
+    FillAllButOneTile();
+    PlayAimlessly(*game, 1);
+    game->WaitUntil("the finished map", [] { return !View().focusing && !Hub::FinalStarDisplay->Sliding(); });
+    if (!screenshotView) return;
+    game->Tap("ScreenshotView_Button");
+    game->Wait(1);
+    game->WaitUntil("the screenshot view", [] { return !View().focusing; });
+  }
+
   /// The game as the driver tells it, without what depends on the screen.
   nlohmann::json GameInProgress() const {
     nlohmann::json state = DescribeState(*game);
@@ -201,6 +279,35 @@ TEST_F(CameraTest, AWindowDraggedToAnyShapeIsLaidOutAsAFreshStartAtThatSizeIs) {
                      fmt::format("level at {}x{}", width, height));
     EXPECT_EQ(GameInProgress(), before);
     EXPECT_EQ(Storage().GetInt("ScreenOrientationLandscape"), width > height ? 1 : 0);
+  }
+}
+
+TEST_F(CameraTest, ScreensThatFrameTheMapAroundTheirPiecesAreLaidOutAfterAResizeAsAFreshStartLaysThemOut) {
+  constexpr Shape kTurns[] = {{1024, 768},  {2400, 1080}, {540, 960}, {1280, 720},
+                              {1080, 2400}, {768, 1024},  {960, 540}, {720, 1280}};
+  const struct {
+    const char* screen;
+    std::function<void()> reach;
+  } kScreens[] = {
+      {"the introduction", [this] { EnterIntroduction(); }},
+      {"the finished level", [this] { FinishLevel(false); }},
+      {"the screenshot view", [this] { FinishLevel(true); }},
+  };
+  for (const auto& [screen, reach] : kScreens) {
+    std::map<std::pair<int, int>, Drawn> fresh;
+    for (const auto& [width, height] : kTurns) {
+      Launch(
+          {.landscape = width > height, .width = std::min(width, height), .height = std::max(width, height)});
+      reach();
+      fresh[{width, height}] = DrawnNow();
+    }
+    Launch();
+    reach();
+    for (const auto& [width, height] : kTurns) {
+      game->Reshape(width, height);
+      game->Frames(2);
+      ExpectSameDrawn(DrawnNow(), fresh[{width, height}], fmt::format("{} at {}x{}", screen, width, height));
+    }
   }
 }
 
