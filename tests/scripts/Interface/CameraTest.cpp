@@ -300,6 +300,15 @@ TEST_F(CameraTest, ScreensThatFrameTheMapAroundTheirPiecesAreLaidOutAfterAResize
           {.landscape = width > height, .width = std::min(width, height), .height = std::max(width, height)});
       reach();
       fresh[{width, height}] = DrawnNow();
+      // Each of them shows the whole map in the frame that its ring draws, which reaches about this far
+      // beyond the outer tiles, as a share of a tile.
+      constexpr float kFrameDrawn = 0.3f;
+      const Rect& board = fresh[{width, height}].board;
+      const float frame = kFrameDrawn * (board.max.x - board.min.x) /
+                          (width > height ? Hub::BoardSizeY - 2 : Hub::BoardSizeX - 2);
+      EXPECT_TRUE(Rect({0, 0}, {width, height}).Contains(board.min - frame) &&
+                  Rect({0, 0}, {width, height}).Contains(board.max + frame))
+          << screen << " at " << width << "x" << height;
     }
     Launch();
     reach();
