@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,22 +65,27 @@ TEST_F(UserDataFolderTest, TheSharedTemporaryFolderIsUsedOnlyWhereItIsThePlayers
     ASSERT_EQ(chown(usual_.c_str(), kSomeoneElse, kSomeoneElse), 0);
     fs::permissions(usual_, fs::perms::all);
   };
-  const auto writable_by_all = [&] {
-    fs::create_directory(usual_);
-    fs::permissions(usual_, fs::perms::all);
+  const auto writable_by = [&](fs::perms others) {
+    return [&, others] {
+      fs::create_directory(usual_);
+      fs::permissions(usual_, fs::perms::owner_all | others);
+    };
   };
   const auto a_link_to_the_players_own = [&] {
     fs::create_directory(root_ / "elsewhere");
     fs::permissions(root_ / "elsewhere", fs::perms::owner_all);
     fs::create_directory_symlink(root_ / "elsewhere", usual_);
   };
+  const auto a_file_in_its_place = [&] { std::ofstream(usual_) << "not a folder"; };
   const struct {
     const char* name;
     std::function<void()> plant;
   } cases[] = {
       {"planted by someone else", planted_by_someone_else},
-      {"writable by all", writable_by_all},
+      {"writable by its group", writable_by(fs::perms::group_all)},
+      {"writable by all", writable_by(fs::perms::others_all)},
       {"a link", a_link_to_the_players_own},
+      {"a file in its place", a_file_in_its_place},
   };
   for (const auto& [name, plant] : cases) {
     SCOPED_TRACE(name);
