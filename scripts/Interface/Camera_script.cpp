@@ -120,6 +120,7 @@ void Camera_script::MyResolutionChangeCode() {
   }
   if (CastleButton->open) CastleButton->PlaceMenuArrows();
   InventoryMenuScript->PlaceAgain();
+  ScrollsManager->InfoScroll->PlaceAgain();
   AchievementManager->FollowOrientation();
   LevelStarInfoScreen->Place();
   if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();

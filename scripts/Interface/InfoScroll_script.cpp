@@ -132,6 +132,12 @@ void InfoScroll_script::Show() {
   if (ENTitle == "Regency Introduction") RegencyMenu->BlinkCrown();
 }
 
+void InfoScroll_script::PlaceAgain() {
+  // The layout keeps the scroll's place in the world while the view turns and shrinks, which is not
+  // its place on the screen.
+  if (shown) Self().SetLocalPosition(kShownLocalPosition);
+}
+
 void InfoScroll_script::CoverMenuArrows() {
   // The menu arrows stand in front of the menus but not of an open scroll, so while it is open they
   // are neither drawn nor pressed. Whether they are shown stays the menus' business.

@@ -24,6 +24,8 @@ class InfoScroll_script : public Global_script {
   void OnRelease() override;
 
   void Show();
+  /// Stands again where it is shown, once the interface has been laid out for a new screen.
+  void PlaceAgain();
   /// A delayed show cannot be cancelled.
   void ShowInOneSecond();
   void ShowInTwoSeconds();

@@ -1,9 +1,11 @@
 // Panning, zooming, resizing and screenshots.
 #include "platform/scene/Engine.h"
+#include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ProgressBar_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/Campaign_script.h"
@@ -11,9 +13,10 @@
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Levels/MapCreator_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/BoardTest.h"
 #include "tests/support/Situations.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/State.h"
@@ -21,11 +24,9 @@
 namespace hearthmere {
 namespace {
 
-using Hub = Global_script;
-
 constexpr int kLargestMap = 23;
 
-class CameraTest : public GameTest {
+class CameraTest : public BoardTest {
  protected:
   static Camera_script& View() { return *Hub::CameraScript; }
   static Vec2 Place() { return View().Self().XY(); }
@@ -171,6 +172,57 @@ class CameraTest : public GameTest {
     game->WaitUntil("the screenshot view", [] { return !View().focusing; });
   }
 
+  /// Taps the button and waits for what it opens to stand.
+  void Open(std::string_view button) {
+    game->Tap(button);
+    Settle();
+  }
+  /// Until no scroll, menu or view moves any more.
+  void Settle() {
+    game->Wait(1.5f);
+    game->WaitUntil("the view to stand", [] { return !View().focusing; });
+  }
+  void OpenPicker(int map) {
+    Hub::MapCreator->CurrentLevel = map;
+    Hub::MenuScript->sandboxWarningshown = true;
+    game->Tap("CreateMap_Button");
+    WaitForMenu(*game, menu::kMapPicker);
+    game->Wait(2);
+  }
+  void ShowCredits() {
+    Hub::MenuScript->ShowCredits();
+    game->WaitUntil("the credits", [] { return Hub::ScrollsManager->InfoScroll->shown; });
+    game->Wait(1.5f);
+  }
+  void ShowScroll(const std::string& key) {
+    EnterLevel(1);
+    Hub::ScrollsManager->InfoScroll->SetByString(key, kPlainScroll);
+    Hub::ScrollsManager->InfoScroll->Show();
+    game->Wait(1.5f);
+  }
+  void OpenBible() {
+    EnterSandbox(9);
+    Lay(1, 1, ground::kBuildingLot);
+    game->Frames(1);
+    At(1, 1).SetBuilding(building::kChurch);
+    SetStock(good::kFaith, 20);
+    Hub::FaithPointsPanel->LoadScore();
+    Open("BibleMenuButton");
+  }
+  /// A building lot snapped beside a road, with the carousel of what it may hold.
+  void OpenCarousel() {
+    StartOnBareBoard();
+    Lay(3, 4, ground::kRoadJunction);
+    SetStock(good::kWood, 30);
+    Snap(Hold(0, ground::kBuildingLot, 3), 2, 4);
+    Open("BuildMenu");
+  }
+  void LoseLevel() {
+    EnterLevel(1);
+    LoseTheGame(*game);
+    Settle();
+  }
+
   /// The game as the driver tells it, without what depends on the screen.
   nlohmann::json GameInProgress() const {
     nlohmann::json state = DescribeState(*game);
@@ -282,24 +334,65 @@ TEST_F(CameraTest, AWindowDraggedToAnyShapeIsLaidOutAsAFreshStartAtThatSizeIs) {
   }
 }
 
-TEST_F(CameraTest, ScreensThatFrameTheMapAroundTheirPiecesAreLaidOutAfterAResizeAsAFreshStartLaysThemOut) {
+TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
   constexpr Shape kTurns[] = {{1024, 768},  {2400, 1080}, {540, 960}, {1280, 720},
                               {1080, 2400}, {768, 1024},  {960, 540}, {720, 1280}};
+  const auto inLevel = [this](std::vector<std::string_view> buttons) {
+    return [this, buttons] {
+      EnterLevel(1);
+      for (const std::string_view button : buttons) Open(button);
+    };
+  };
+  const auto inSandbox = [this](std::vector<std::string_view> buttons) {
+    return [this, buttons] {
+      EnterSandbox(9);
+      for (const std::string_view button : buttons) Open(button);
+    };
+  };
+  const auto inMenus = [this](std::vector<std::string_view> buttons) {
+    return [this, buttons] {
+      for (const std::string_view button : buttons) Open(button);
+    };
+  };
   const struct {
     const char* screen;
     std::function<void()> reach;
+    /// The screen lays the whole map out in the room that its pieces leave.
+    bool framesTheMap = false;
   } kScreens[] = {
-      {"the introduction", [this] { EnterIntroduction(); }},
-      {"the finished level", [this] { FinishLevel(false); }},
-      {"the screenshot view", [this] { FinishLevel(true); }},
+      {"the introduction", [this] { EnterIntroduction(); }, true},
+      {"the finished level", [this] { FinishLevel(false); }, true},
+      {"the screenshot view", [this] { FinishLevel(true); }, true},
+      {"the sandbox picker", [this] { OpenPicker(3); }},
+      {"the campaign menu", inMenus({"Campaign_Button"})},
+      {"the options", inMenus({"Settings_Button"})},
+      {"more options", inMenus({"Settings_Button", "<size=26>More Options</size>"})},
+      {"the first achievements", inMenus({"Achievements_Button"})},
+      {"the last achievements", inMenus({"Achievements_Button", "NextMenu_Button", "NextMenu_Button"})},
+      {"the credits", [this] { ShowCredits(); }},
+      {"an info scroll", [this] { ShowScroll("Forest"); }},
+      {"the glossary",
+       inLevel({"InGameMenu_Button", menu::kGlossaryMenu, "09 Close_Button", "Glossary Buildings"})},
+      {"the chest", inLevel({"TreasuryButton"})},
+      {"the castle menu", inSandbox({"CastleButtonInv"})},
+      {"the regency menu", inSandbox({"CrownButton"})},
+      {"the bible", [this] { OpenBible(); }},
+      {"the in-game menu", inLevel({"InGameMenu_Button"})},
+      {"the restart question", inLevel({"InGameMenu_Button", "Restart_Button"})},
+      {"the abandon question", inLevel({"InGameMenu_Button", "AbandonGameButton"})},
+      {"the marker's carousel", [this] { OpenCarousel(); }},
+      {"the map view", inLevel({"MapView_Button"})},
+      {"the star targets", inLevel({"StarInfo_Button"})},
+      {"a lost game", [this] { LoseLevel(); }},
   };
-  for (const auto& [screen, reach] : kScreens) {
+  for (const auto& [screen, reach, framesTheMap] : kScreens) {
     std::map<std::pair<int, int>, Drawn> fresh;
     for (const auto& [width, height] : kTurns) {
       Launch(
           {.landscape = width > height, .width = std::min(width, height), .height = std::max(width, height)});
       reach();
       fresh[{width, height}] = DrawnNow();
+      if (!framesTheMap) continue;
       // Each of them shows the whole map in the frame that its ring draws, which reaches about this far
       // beyond the outer tiles, as a share of a tile.
       constexpr float kFrameDrawn = 0.3f;
