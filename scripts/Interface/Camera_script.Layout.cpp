@@ -50,6 +50,8 @@ constexpr std::array kTallMenus = {
     menu::kAchievementPages[2],
 };
 
+/// What a slender landscape screen leaves of the tall menus' size.
+constexpr float kSlenderMenuShrink = 0.65f / 0.8f;
 constexpr float kAnchorDepth = -1;
 constexpr float kRealmButtonDepth = -95;
 constexpr float kNoticeDepth = -91;
@@ -259,8 +261,15 @@ void Camera_script::ShrinkForSlenderScreens() {
   // The logo is set either way, since a window dragged off a slender shape must not keep it small.
   MainMenuLogo->SetLocalScale(SlenderPortrait() ? 0.8f : 1.0f);
   if (SlenderPortrait()) Require("InfoScroll").SetLocalScale(1.2f);
-  if (!SlenderLandscape()) return;
-  for (const char* menu : kTallMenus) Require(fmt::format("{} (Landscape)", menu)).SetLocalScale(0.65f);
+  // The tall menus shrink from the scale that the scene gives them, and grow back to it when the window
+  // is dragged off the slender shape.
+  if (SlenderLandscape() == tallMenusShrunk_) return;
+  tallMenusShrunk_ = SlenderLandscape();
+  const float ratio = tallMenusShrunk_ ? kSlenderMenuShrink : 1 / kSlenderMenuShrink;
+  for (const char* menu : kTallMenus) {
+    Object& landscapeMenu = Require(fmt::format("{} (Landscape)", menu));
+    landscapeMenu.SetLocalScale(landscapeMenu.LocalScale() * ratio);
+  }
 }
 
 }  // namespace hearthmere

@@ -299,6 +299,8 @@ class Camera_script : public Global_script {
   void PositionRealmButtons();
   void PositionOverlays();
   void ShrinkForSlenderScreens();
+  /// The tall menus stand shrunk for a slender landscape screen.
+  bool tallMenusShrunk_ = false;
   /// In landscape the message bar speaks from the strip beside the held cards, wrapped to fit it.
   void PlaceMessageBesideTheCards();
   /// The box on the screen of the card holder's tray as it stands when shown.
