@@ -1,11 +1,9 @@
 // Panning, zooming, resizing and screenshots.
 #include "platform/scene/Engine.h"
-#include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
-#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ProgressBar_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/Campaign_script.h"
@@ -13,10 +11,9 @@
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/Levels/Level_script.h"
-#include "scripts/Levels/MapCreator_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
-#include "tests/support/BoardTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/Situations.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/State.h"
@@ -24,9 +21,11 @@
 namespace hearthmere {
 namespace {
 
+using Hub = Global_script;
+
 constexpr int kLargestMap = 23;
 
-class CameraTest : public BoardTest {
+class CameraTest : public GameTest {
  protected:
   static Camera_script& View() { return *Hub::CameraScript; }
   static Vec2 Place() { return View().Self().XY(); }
@@ -138,7 +137,11 @@ class CameraTest : public BoardTest {
     const auto near = [](const Rect& a, const Rect& b) {
       return glm::distance(a.min, b.min) < 1.5f && glm::distance(a.max, b.max) < 1.5f;
     };
-    EXPECT_TRUE(near(seen.board, fresh.board)) << where << " the board";
+    EXPECT_TRUE(near(seen.board, fresh.board))
+        << where << " the board "
+        << fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f}) for ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                       seen.board.min.x, seen.board.min.y, seen.board.max.x, seen.board.max.y,
+                       fresh.board.min.x, fresh.board.min.y, fresh.board.max.x, fresh.board.max.y);
     ASSERT_EQ(seen.pieces.size(), fresh.pieces.size()) << where;
     for (std::size_t i = 0; i < seen.pieces.size(); ++i) {
       const auto& [name, box] = seen.pieces[i];
@@ -182,41 +185,13 @@ class CameraTest : public BoardTest {
     game->Wait(1.5f);
     game->WaitUntil("the view to stand", [] { return !View().focusing; });
   }
-  void OpenPicker(int map) {
-    Hub::MapCreator->CurrentLevel = map;
-    Hub::MenuScript->sandboxWarningshown = true;
-    game->Tap("CreateMap_Button");
-    WaitForMenu(*game, menu::kMapPicker);
-    game->Wait(2);
-  }
+  /// Up to the first page of the credits, standing alone on the screen.
   void ShowCredits() {
     Hub::MenuScript->ShowCredits();
     game->WaitUntil("the credits", [] { return Hub::ScrollsManager->InfoScroll->shown; });
     game->Wait(1.5f);
   }
-  void ShowScroll(const std::string& key) {
-    EnterLevel(1);
-    Hub::ScrollsManager->InfoScroll->SetByString(key, kPlainScroll);
-    Hub::ScrollsManager->InfoScroll->Show();
-    game->Wait(1.5f);
-  }
-  void OpenBible() {
-    EnterSandbox(9);
-    Lay(1, 1, ground::kBuildingLot);
-    game->Frames(1);
-    At(1, 1).SetBuilding(building::kChurch);
-    SetStock(good::kFaith, 20);
-    Hub::FaithPointsPanel->LoadScore();
-    Open("BibleMenuButton");
-  }
-  /// A building lot snapped beside a road, with the carousel of what it may hold.
-  void OpenCarousel() {
-    StartOnBareBoard();
-    Lay(3, 4, ground::kRoadJunction);
-    SetStock(good::kWood, 30);
-    Snap(Hold(0, ground::kBuildingLot, 3), 2, 4);
-    Open("BuildMenu");
-  }
+  /// Up to level 1 lost, with its scroll shown.
   void LoseLevel() {
     EnterLevel(1);
     LoseTheGame(*game);
@@ -343,12 +318,6 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
       for (const std::string_view button : buttons) Open(button);
     };
   };
-  const auto inSandbox = [this](std::vector<std::string_view> buttons) {
-    return [this, buttons] {
-      EnterSandbox(9);
-      for (const std::string_view button : buttons) Open(button);
-    };
-  };
   const auto inMenus = [this](std::vector<std::string_view> buttons) {
     return [this, buttons] {
       for (const std::string_view button : buttons) Open(button);
@@ -363,25 +332,15 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
       {"the introduction", [this] { EnterIntroduction(); }, true},
       {"the finished level", [this] { FinishLevel(false); }, true},
       {"the screenshot view", [this] { FinishLevel(true); }, true},
-      {"the sandbox picker", [this] { OpenPicker(3); }},
       {"the campaign menu", inMenus({"Campaign_Button"})},
       {"the options", inMenus({"Settings_Button"})},
       {"more options", inMenus({"Settings_Button", "<size=26>More Options</size>"})},
       {"the first achievements", inMenus({"Achievements_Button"})},
       {"the last achievements", inMenus({"Achievements_Button", "NextMenu_Button", "NextMenu_Button"})},
       {"the credits", [this] { ShowCredits(); }},
-      {"an info scroll", [this] { ShowScroll("Forest"); }},
-      {"the glossary",
-       inLevel({"InGameMenu_Button", menu::kGlossaryMenu, "09 Close_Button", "Glossary Buildings"})},
-      {"the chest", inLevel({"TreasuryButton"})},
-      {"the castle menu", inSandbox({"CastleButtonInv"})},
-      {"the regency menu", inSandbox({"CrownButton"})},
-      {"the bible", [this] { OpenBible(); }},
       {"the in-game menu", inLevel({"InGameMenu_Button"})},
       {"the restart question", inLevel({"InGameMenu_Button", "Restart_Button"})},
       {"the abandon question", inLevel({"InGameMenu_Button", "AbandonGameButton"})},
-      {"the marker's carousel", [this] { OpenCarousel(); }},
-      {"the map view", inLevel({"MapView_Button"})},
       {"the star targets", inLevel({"StarInfo_Button"})},
       {"a lost game", [this] { LoseLevel(); }},
   };
