@@ -91,6 +91,8 @@ void Game_script::WriteSlot(const std::string& prefix) {
 }
 
 void Game_script::LoadGame(const std::string& prefix) {
+  // A slot holds a game of its own mode, whichever the menus were asked for last.
+  GameMode = prefix == key::kCampaignSlot ? kCampaign : kSandbox;
   if (const std::string damage = FindSlotDamage(prefix, InCampaign()); !damage.empty()) {
     Log("the saved game \"{}\" is damaged: {}", prefix, damage);
     MenuScript->MenuGoBack();

@@ -67,8 +67,12 @@ class SlotCheck {
   }
   static int Int(const std::string& key, int low, int high, int fallback = 0) {
     const int value = Storage().GetInt(key, fallback);
-    Expect(value >= low && value <= high, key);
+    Expect(ReadsAsInt(key) && value >= low && value <= high, key);
     return value;
+  }
+  /// A value that is there but is no int, such as one too large for an int, would load as the fallback.
+  static bool ReadsAsInt(const std::string& key) {
+    return !Storage().HasKey(key) || Storage().GetInt(key, 0) == Storage().GetInt(key, 1);
   }
   static std::string Text(const std::string& key, const auto& isKnown) {
     std::string value = Storage().GetString(key);
@@ -80,7 +84,9 @@ class SlotCheck {
     const std::string key = campaign ? key::InSlot(prefix_, key::kLevelIndex) : std::string(key::kSandboxMap);
     const auto& levels =
         campaign ? Global_script::GameScript->LevelList : Global_script::MapCreator->AllLevels;
-    Level_script& level = *levels[Int(key, 0, levels.Count() - 1)];
+    // A sandbox slot is loaded onto the map that the picker would show first.
+    const int fallback = campaign ? 0 : MapCreator_script::kFirstChoice;
+    Level_script& level = *levels[Int(key, 0, levels.Count() - 1, fallback)];
     Expect(!level.IsBlank(), key);
     return level;
   }

@@ -61,6 +61,8 @@ void Level_script::StartLevel() {
   HowMayStarsPrev = HowManyStarsUnlocked();
 
   CleanUp();
+  // A stray press in the menus may have asked for the sandbox since; this game is saved as a level.
+  GameScript->GameMode = kCampaign;
   MenuScript->LoadedLevel = this;
   gameStart = true;
   BoardScript->CreateNew(LevelInfo->SizeX + 2, LevelInfo->SizeY + 2);

@@ -45,6 +45,8 @@ void StartSandboxGame() {
   // The game begins from the whole map's view, not from the picker's frame beside its buttons.
   Global_script::CameraScript->MapViewInstant();
   Game_script& game = *Global_script::GameScript;
+  // A stray press in the menus may have asked for the campaign since; this game is saved as a sandbox.
+  game.GameMode = kSandbox;
   game.StartRoutine(routine::kGameStartCoroutine2, game.GameStartCoroutine2());
 }
 

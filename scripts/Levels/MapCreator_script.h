@@ -48,6 +48,9 @@ class MapCreator_script : public Global_script {
   Routine SlideOutCoroutine();
   Routine SlideInCoroutine();
 
+  /// The map that the picker shows before one is chosen, and that a store without a chosen map loads.
+  static constexpr int kFirstChoice = 7;
+
   /// Stands in as the loaded level on the way into the picker.
   Ref<Level_script> CustomLevel;
   /// The record of the map that was last built or loaded.
@@ -65,8 +68,6 @@ class MapCreator_script : public Global_script {
   bool switchCompleted = true;
 
  private:
-  static constexpr int kFirstChoice = 7;
-
   void ShowSwitchButtons();
   void ShowMapTitle();
   void StopSwitching();

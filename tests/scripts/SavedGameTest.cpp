@@ -6,6 +6,7 @@
 
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
+#include "scripts/Economy/RegencyMenuEntry_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
 #include "scripts/Economy/ShopPriceTag_script.h"
 #include "scripts/Economy/Treasury_script.h"
@@ -19,6 +20,7 @@
 #include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
+#include "scripts/SlotCheck.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
 #include "tests/support/GameTest.h"
@@ -296,6 +298,14 @@ TEST_F(SavedGameTest, ADamagedSlotIsRefusedAndLeftAlone) {
     expectRefusal(key);
     Storage().SetInt(key, sound);
   }
+  // The store keeps a number too large for an int as its digits; the game would read it as 0.
+  for (const std::string& key :
+       {Hub::IconsResources[3]->name + "CountNowQuicksave", std::string("QuicksaveTurnsCounter")}) {
+    const int sound = Storage().GetInt(key);
+    Storage().SetString(key, "99999999999");
+    expectRefusal(key);
+    Storage().SetInt(key, sound);
+  }
   const std::pair<std::string, std::string> texts[] = {
       {"Card1QuicksaveContent", "Volcano"},
       {"Tile.Content0Quicksave", state::kFree},
@@ -314,6 +324,50 @@ TEST_F(SavedGameTest, ADamagedSlotIsRefusedAndLeftAlone) {
 
   ContinueSavedGame(*game, true);
   EXPECT_TRUE(Hub::GameScript->gameInProgress);
+}
+
+TEST_F(SavedGameTest, AGameGoesIntoTheSlotOfItsOwnModeAfterAStrayPressInTheMenus) {
+  Launch({.onDisk = true});
+  const auto saveAndQuit = [&] {
+    TapAll(*game, {"InGameMenu_Button", "SaveAndQuit_Button"});
+    WaitForMenu(*game, "Main Menu");
+  };
+  EnterLevel(1);
+  saveAndQuit();
+  EnterSandbox(0);
+  saveAndQuit();
+
+  // The campaign's button, pressed under the sandbox's question as a controller can, and taken back.
+  game->Tap("CreateMap_Button");
+  Hub::UIButtonPress = "Campaign_Button";
+  game->Frames(1);
+  TapAll(*game, {"Back_Button", "DiscardSandboxButton"});
+  WaitForMenu(*game, "CreateMapMenu1");
+  game->Tap("StartSandboxGameButton");
+  PlayAimlessly(*game, 0);
+  game->Tap("CrownButton");
+  for (const char* slot : {"Potato", "Woodcutter", "Jam", "Sawmill", "Fish", "Wheat Farm"})
+    game->Tap(Hub::RegencyMenu->FindEntryByString(slot)->Self());
+  TapAll(*game, {"CrownButton", "InGameMenu_Button", "Save_Button"});
+
+  EXPECT_EQ(Storage().GetInt("SandboxRegencyPairingListCount"), 3);
+  EXPECT_EQ(FindSlotDamage("Sandbox", false), "");
+  EXPECT_EQ(FindSlotDamage("Quicksave", true), "");
+}
+
+TEST_F(SavedGameTest, ASandboxSlotWithoutItsMapIsCheckedOnTheMapThatItLoadsOn) {
+  Launch({.onDisk = true});
+  EnterSandbox(MapCreator_script::kFirstChoice);
+  Launch({.onDisk = true});
+  Storage().DeleteKey("CurrentSandboxLevel");
+  EXPECT_EQ(FindSlotDamage("Sandbox", false), "");
+  ContinueSavedGame(*game, false);
+  EXPECT_EQ(Hub::MenuScript->LoadedLevel, Hub::MapCreator->AllLevels[MapCreator_script::kFirstChoice]);
+
+  TapAll(*game, {"InGameMenu_Button", "SaveAndQuit_Button"});
+  WaitForMenu(*game, "Main Menu");
+  Storage().SetString("CurrentSandboxLevel", "99999999999");
+  EXPECT_EQ(FindSlotDamage("Sandbox", false), "CurrentSandboxLevel");
 }
 
 }  // namespace
