@@ -105,11 +105,17 @@ void RegencyMenu_script::BindSlots() {
 }
 
 void RegencyMenu_script::Refill() {
-  const std::string header = ConsumptionText->text;
+  // A selection belongs to the slots that are let go.
+  ClearReadyForPairingGood();
   BindSlots();
-  ConsumptionText->text = ConsumptionTextShadow->text = header;
+  // These slots still show what they showed when this orientation was last in use.
+  for (const Entry& entry : AllEntries()) entry->Clear();
+  ClearReadyForPairingGood();
   if (DeselectorInt == 0) return;
   Fill();
+  for (int pair = 0; pair < PairingListGood.Count(); ++pair) {
+    ShowPaired(*FindEntryByString(PairingListGood[pair]), PairingListBuilding[pair]);
+  }
   if (open) {
     for (const Entry& entry : AllEntries()) entry->Refresh();
   }
@@ -256,7 +262,11 @@ void RegencyMenu_script::MakePairing(RegencyMenuEntry_script& Good, RegencyMenuE
   }
 
   ClearReadyForPairingGood();
-  Good.Highlight(good);
+  ShowPaired(Good, kind);
+}
+
+void RegencyMenu_script::ShowPaired(RegencyMenuEntry_script& Good, const std::string& kind) {
+  Good.Highlight(Good.MyGood);
   Good.SetSmallBuilding(kind);
 }
 

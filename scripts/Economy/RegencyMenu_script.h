@@ -64,6 +64,8 @@ class RegencyMenu_script : public RealmMenu_script {
   List<Entry> AllEntries() const;
   void SetHeader(const std::string& text);
   void ErasePair(int index);
+  /// The ring and the consumer's picture of a paired good's slot.
+  void ShowPaired(RegencyMenuEntry_script& Good, const std::string& kind);
 };
 
 }  // namespace hearthmere

@@ -251,6 +251,22 @@ TEST_F(RealmMenusTest, TheRegencyPairsOneGoodWithOneConsumer) {
   EXPECT_EQ(Hub::ScrollsManager->InfoScroll->ENTitle, "Lobster");
 }
 
+TEST_F(RealmMenusTest, ThePairingsShowInThePanelOfTheOtherOrientationToo) {
+  Begin();
+  game->Tap("CrownButton");
+  TapSlots({"Potato", "Sawmill", "Fish"});
+  game->Reshape(960, 540);
+  game->Frames(2);
+  const RegencyMenuEntry_script& potato = *Regency().FindEntryByString("Potato");
+  EXPECT_TRUE(potato.isHighlighted && potato.BuildingSprite->enabled);
+  EXPECT_FALSE(Regency().ReadyForPairingGood);
+  EXPECT_EQ(Regency().FindEntryByString("Fish")->SelectionRing->enabled, false);
+
+  TapSlots({"Potato"});
+  EXPECT_EQ(Message(), "Sawmills no longer consume potatoes.");
+  EXPECT_THAT(Regency().PairingListGood, IsEmpty());
+}
+
 TEST_F(RealmMenusTest, TheRegencySpeaksWholeKorean) {
   Begin({.language = "KO"});
   game->Tap("CrownButton");
