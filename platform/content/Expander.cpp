@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/content/Content.h"
+#include "platform/scene/SceneNumbers.h"
 
 namespace platform {
 namespace {
@@ -64,6 +65,14 @@ void Fill(Node& node, const Node& value) {
       at += value.scalar.size();
     }
   }
+}
+
+/// A count is a number, or "$name" for one that the program gives its scenes.
+int Count(const Node& count) {
+  if (!count.scalar.starts_with('$')) return count.As<int>();
+  const std::optional<int> number = SceneNumber::Find(std::string_view(count.scalar).substr(1));
+  if (!number) count.Fail(fmt::format("the game gives scenes no number \"{}\"", count.scalar));
+  return *number;
 }
 
 void Shift(Node& object, Vec2 offset) {
@@ -141,7 +150,7 @@ void Expander::Repeat(Node entry, std::vector<Node>& objects) {
   const std::optional<Node> each = Take(entry, "each");
   const std::optional<Node> count = Take(entry, "count");
   const std::optional<Node> grid = Take(entry, "grid");
-  const int total = each ? static_cast<int>(each->items.size()) : count->As<int>();
+  const int total = each ? static_cast<int>(each->items.size()) : Count(*count);
   const int columns = std::max(grid && grid->Find("columns") ? (*grid)["columns"].As<int>() : total, 1);
   for (int i = 0; i < total; ++i) {
     Node copy = entry;

@@ -1,5 +1,7 @@
 // The carousel in which the player pages through the level's buildings.
 #include "scripts/Board/GameMarker_script.h"
+
+#include "platform/scene/SceneNumbers.h"
 #include "scripts/Board/GameMarkerTile_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Economy/InfoPanel_script.h"
@@ -28,6 +30,10 @@ constexpr float kDotScale = 0.02f, kSelectedDotScale = 0.04f;
 constexpr Color kTooDear{0.75f, 0, 0, 1};
 
 const List<std::string>& Offered() { return Game_script::LoadedInfo().UnlockedBuildings; }
+
+/// A dot for each building that a level can offer on a lot.
+REGISTER_SCENE_NUMBER(carouselDots, static_cast<int>(std::ranges::count(building::kRecords, true,
+                                                                        &building::Record::onLot)));
 
 void Tint(Object& dot, Color color) { dot.Sprite().color = color.WithAlpha(dot.Sprite().color.a); }
 

@@ -1,5 +1,7 @@
 #include "scripts/Economy/CastleButton_script.h"
 
+#include "platform/scene/SceneNumbers.h"
+
 #include "scripts/Economy/SheetLayout_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
@@ -18,6 +20,16 @@ REGISTER_COMPONENT(CastleButton_script);
 namespace {
 
 enum CastleChild { kCastleNameTag, kResourcesGrid, kConsumablesGrid };
+
+/// A consumable that the level does not list as one stands among the resources, so that grid has a
+/// slot for every good that is stocked.
+REGISTER_SCENE_NUMBER(castleResourceSlots,
+                      static_cast<int>(std::ranges::count_if(good::kRecords, [](const good::Record& good) {
+                        return good.kind != good::Kind::kOther;
+                      })));
+REGISTER_SCENE_NUMBER(castleConsumableSlots,
+                      static_cast<int>(std::ranges::count(good::kRecords, good::Kind::kConsumable,
+                                                          &good::Record::kind)));
 
 }  // namespace
 

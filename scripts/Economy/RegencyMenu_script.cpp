@@ -1,5 +1,7 @@
 #include "scripts/Economy/RegencyMenu_script.h"
 
+#include "platform/scene/SceneNumbers.h"
+
 #include "scripts/Economy/Labels.h"
 #include "scripts/Economy/RegencyMenuEntry_script.h"
 #include "scripts/Economy/SheetLayout_script.h"
@@ -55,6 +57,25 @@ List<std::string> Members(Consumers group) {
   for (const auto& [place, name] : byPlace) members.push_back(std::string(name));
   return members;
 }
+
+/// The most consumers that one good can have, on a level that unlocks them all: the slots of the
+/// consumers' row.
+int MostConsumersOfAGood() {
+  int most = 0;
+  for (const good::Record& good : good::kRecords) {
+    int consumers = 0;
+    for (const Consumers group : good.offeredTo) {
+      if (group != Consumers::kNone) consumers += Members(group).Count();
+    }
+    most = std::max(most, consumers);
+  }
+  return most;
+}
+REGISTER_SCENE_NUMBER(regencyConsumerSlots, MostConsumersOfAGood());
+/// A slot for each good that can be paired, and one more for the deselector.
+REGISTER_SCENE_NUMBER(
+    regencyGoodSlots,
+    static_cast<int>(std::ranges::count(good::kRecords, good::Kind::kConsumable, &good::Record::kind)) + 1);
 
 /// A sentence on a consumer {0} and a good {1}. Korean orders its words differently, so it is
 /// translated as a whole.
