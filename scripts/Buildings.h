@@ -106,7 +106,8 @@ struct Record {
   std::string_view siteGround;
   /// The good whose colour stands for it.
   std::string_view colour;
-  /// Its place in the buildings' atlas and in the list of building models.
+  /// Its place in the buildings' atlas. Its model, in assets/templates/BuildingChilds.yaml, is found
+  /// by its name.
   int sprite = -1;
   /// A picture of its own that replaces the atlas's.
   std::string_view picture;
@@ -265,6 +266,22 @@ constexpr const Record* MakerOf(std::string_view good) {
   }
   return nullptr;
 }
+
+/// Whether no two records share the text that the field holds, where it holds one.
+constexpr bool Unique(std::string_view Record::*field) {
+  for (const Record& record : kRecords) {
+    for (const Record& other : kRecords) {
+      if (&other != &record && !(record.*field).empty() && record.*field == other.*field) return false;
+    }
+  }
+  return true;
+}
+
+// What a made good is worth, whether a level lists it and the achievement of its first making all
+// follow from its one maker; a second maker of a good needs those rules for two first.
+static_assert(Unique(&Record::product), "two buildings make the same good");
+// A villager finds its building, its picture and its trade by its profession.
+static_assert(Unique(&Record::worker), "two buildings have villagers of the same profession");
 
 /// How much of its product the building can make, at most `most`, from the stock of its inputs as
 /// `stockOf` counts it: the rule of every recipe, which the turn and the driver's planner share.

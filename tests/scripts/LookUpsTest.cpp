@@ -10,6 +10,22 @@ using Hub = Global_script;
 
 std::string English(const std::string& name) { return Game_script::LanguageCutout(name, "EN"); }
 
+/// The places of an atlas that none of the names finds, or that two of them find.
+template <class Asset>
+List<int> UnclaimedPlaces(const List<const Asset*>& atlas, const List<std::string_view>& names,
+                          int (*find)(std::string_view)) {
+  List<int> claims(atlas.Count());
+  for (const std::string_view name : names) {
+    const int place = find(name);
+    if (place >= 0 && place < atlas.Count()) ++claims[place];
+  }
+  List<int> unclaimed;
+  for (int place = 0; place < claims.Count(); ++place) {
+    if (claims[place] != 1) unclaimed.push_back(place);
+  }
+  return unclaimed;
+}
+
 template <class Asset>
 List<std::string> Unreachable(const List<const Asset*>& assets, int (*find)(std::string_view)) {
   List<std::string> unreachable;
@@ -31,9 +47,16 @@ TEST_F(LookUpsTest, EveryEntryOfAFolderIsTheFirstToBeginWithItsName) {
 TEST_F(LookUpsTest, TheAtlasesStandInTheOrderOfTheirNameLists) {
   Launch();
   ASSERT_EQ(Hub::GroundTextures.Count(), 31);
-  ASSERT_EQ(Hub::BuildingSprites.Count(), 24);
+  // Each place of the buildings' and the villagers' atlases belongs to one record, or to a part.
+  List<std::string_view> buildings{"MillLowerPart", "MillWings", "Boat"}, workers{"Fisherman Back"};
+  for (const building::Record& record : building::kRecords) {
+    buildings.push_back(record.name);
+    if (record.workerSprite >= 0) workers.push_back(record.worker);
+  }
+  EXPECT_THAT(UnclaimedPlaces(Hub::BuildingSprites, buildings, Hub::FindBuildingSpriteInt),
+              testing::IsEmpty());
+  EXPECT_THAT(UnclaimedPlaces(Hub::WorkerSprites, workers, Hub::FindSpriteInt), testing::IsEmpty());
   EXPECT_THAT(Unreachable(Hub::WorkerSprites, Hub::FindSpriteInt), testing::IsEmpty());
-  EXPECT_EQ(Hub::WorkerSprites.Count(), 19);
 
   // The grounds and buildings whose sprites are called by the names of the lists.
   for (const char* ground : {"Meadow", "Forest", "Mountain", "Road (Straight)", "Road (Bend)",

@@ -82,7 +82,11 @@ TEST_F(RealmMenusTest, EveryMenuHoldsItsFullLoadWithinReach) {
 
     openNext("NextMenu_Button", "RegencyMenu");
     TapSlots({"Jam"});
-    EXPECT_EQ(Regency().BuildingsPrefabs[12]->MyBuilding, "Mine");
+    // Jam has the most consumers of all goods, in the order of the records' places.
+    const List<std::string> consumers = Regency().GetConsumersList(good::kJam);
+    ASSERT_EQ(consumers.Count(), Regency().BuildingsPrefabs.Count());
+    for (int i = 0; i < consumers.Count(); ++i)
+      EXPECT_EQ(Regency().BuildingsPrefabs[i]->MyBuilding, consumers[i]);
     EXPECT_TRUE(std::ranges::all_of(Regency().BuildingsPrefabs, inReach));
     EXPECT_TRUE(std::ranges::all_of(Regency().GoodsPrefabs, inReach));
 

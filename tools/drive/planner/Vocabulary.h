@@ -77,7 +77,8 @@ enum Card : uint8_t {
 };
 inline constexpr int kCardCount = kNoCard;
 
-/// Whatever can be built or bought for the economy's sake, in the order in which a turn has it produce.
+/// Whatever can be built or bought for the economy's sake, in the order in which a turn has it produce;
+/// the works that make a good come before the storehouse.
 enum Work : uint8_t {
   kFlock,
   kBoat,
@@ -161,6 +162,8 @@ constexpr Good GoodNamed(std::string_view name) {
 
 /// The planner's own figures for a work; all else it reads from the building's or the card's record.
 struct Tuning {
+  /// The row's own work, so that a row that is missing or out of place does not compile.
+  Work work;
   std::string_view name;
   float usualYield = 0, usualTries = 0;
   /// For a card; a building's follows from the regency's group of its record.
@@ -206,33 +209,60 @@ constexpr WorkKind KindOf(const Tuning& tuning) {
   return kind;
 }
 
-/// In the order of Work.
+/// One row for each Work, in its order.
 inline constexpr Tuning kTunings[] = {
-    {ground::kShepherd, 0.75f},
-    {ground::kBoat, 0.6f, 1, Trade::kForaging},
-    {building::kPotatoFarm, 0.36f},
-    {building::kWheatFarm, 0.36f},
-    {building::kWoodcutter, 1.8f},
-    {building::kStonemason, 1.8f},
-    {building::kWell, 1},
-    {building::kGatherer, 0.8f, 1.8f},
-    {ground::kAppleOrchard, 1.2f},
-    {building::kFisherman, 0.4f, 1},
-    {building::kProspector, 0.08f, 0.8f},
-    {building::kChickenFarm, 0.5f, 1},
-    {building::kMine, 1, 1},
-    {building::kSawmill, 1},
-    {building::kWeaver, 1},
-    {building::kMill, 1},
-    {building::kJamKitchen, 1},
-    {building::kJeweller, 1},
-    {building::kBakery, 1},
-    {building::kConfectionery, 1},
-    {building::kStorehouse},
-    {building::kChurch},
-    {ground::kRoadTJunction},
-    {ground::kRoadJunction},
+    {kFlock, ground::kShepherd, 0.75f},
+    {kBoat, ground::kBoat, 0.6f, 1, Trade::kForaging},
+    {kPotatoFarm, building::kPotatoFarm, 0.36f},
+    {kWheatFarm, building::kWheatFarm, 0.36f},
+    {kWoodcutter, building::kWoodcutter, 1.8f},
+    {kStonemason, building::kStonemason, 1.8f},
+    {kWell, building::kWell, 1},
+    {kGatherer, building::kGatherer, 0.8f, 1.8f},
+    {kOrchard, ground::kAppleOrchard, 1.2f},
+    {kFisherman, building::kFisherman, 0.4f, 1},
+    {kProspector, building::kProspector, 0.08f, 0.8f},
+    {kChickenFarm, building::kChickenFarm, 0.5f, 1},
+    {kMine, building::kMine, 1, 1},
+    {kSawmill, building::kSawmill, 1},
+    {kWeaver, building::kWeaver, 1},
+    {kMill, building::kMill, 1},
+    {kJamKitchen, building::kJamKitchen, 1},
+    {kJeweller, building::kJeweller, 1},
+    {kBakery, building::kBakery, 1},
+    {kConfectionery, building::kConfectionery, 1},
+    {kStorehouse, building::kStorehouse},
+    {kChurch, building::kChurch},
+    {kFork, ground::kRoadTJunction},
+    {kCrossing, ground::kRoadJunction},
 };
+
+constexpr bool EveryWorkInItsRow() {
+  if (std::size(kTunings) != kWorkCount) return false;
+  for (int work = 0; work < kWorkCount; ++work) {
+    if (kTunings[work].work != work) return false;
+  }
+  return true;
+}
+static_assert(EveryWorkInItsRow(), "kTunings needs one row for each Work, in the order of Work");
+
+/// Whether the building's record or a card's good gives the work a product that the planner counts.
+constexpr bool MakesAGood(std::string_view work) {
+  if (const building::Record* record = building::Find(work)) return GoodNamed(record->product) != kNoGood;
+  for (const good::Record& good : good::kRecords) {
+    if (good.card == work) return true;
+  }
+  return false;
+}
+
+/// The planner counts the works before kStorehouse as the producers.
+constexpr bool ProducersFirst() {
+  for (const Tuning& tuning : kTunings) {
+    if (MakesAGood(tuning.name) != (tuning.work < kProducerCount)) return false;
+  }
+  return true;
+}
+static_assert(ProducersFirst(), "a work that makes a good comes before kStorehouse in Work, and no other");
 
 inline const std::array<WorkKind, kWorkCount> kWorks = [] {
   std::array<WorkKind, kWorkCount> works{};
