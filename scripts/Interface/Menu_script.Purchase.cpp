@@ -83,8 +83,10 @@ void OpenStorehouse() {
   }
   Hub::AchievementManager->UnlockAchievement("Storehouse");
   Hub::MessageToPlayerSystem->ShowMessageForSeconds(
-      "Storage capacity for all resources increased by 500!_Lagerkapazität für alle Ressourcen um 500 "
-      "erhöht!",
+      fmt::format(
+          "Storage capacity for all resources increased by {0}!_Lagerkapazität für alle Ressourcen um {0} "
+          "erhöht!",
+          kStorehouseStorage),
       3);
 }
 

@@ -6,6 +6,7 @@
 namespace hearthmere {
 namespace {
 
+/// Every index that exists now, whether a component's or one at namespace level; only Anyone reads it.
 std::vector<const PressIndex*>& LivePressIndexes() {
   static std::vector<const PressIndex*> indexes;
   return indexes;

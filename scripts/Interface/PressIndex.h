@@ -34,7 +34,8 @@ class PressIndex {
   /// Runs the press's handler; false when this owner has none for it.
   bool Run(const std::string& press) const;
   bool Handles(std::string_view press) const;
-  /// Some index that exists now handles the press.
+  /// Offered: whether some index that exists now handles the press, for the check that every button of
+  /// the scene has an owner.
   static bool Anyone(std::string_view press);
 
  private:

@@ -20,5 +20,8 @@ ScrollEntry ComposeScroll(const std::string& key);
 bool IsScroll(const std::string& key);
 /// The body that the catalogue itself holds for a key, or "".
 std::string ScrollBody(const std::string& key);
+/// Fails with the file and the name of what is missing when a building that a lot can take lacks its
+/// scroll, its glossary page, its description in the three languages or its Korean words.
+void CheckBuildingTexts();
 
 }  // namespace hearthmere

@@ -38,7 +38,10 @@ void WriteList(const std::string& key, const List<std::string>& list) {
 
 REGISTER_COMPONENT(ScrollsManager_script);
 
-void ScrollsManager_script::Start() { InfoScroll = Require<InfoScroll_script>("InfoScroll"); }
+void ScrollsManager_script::Start() {
+  InfoScroll = Require<InfoScroll_script>("InfoScroll");
+  CheckBuildingTexts();
+}
 
 void ScrollsManager_script::QueueTutorialMessage(const std::string& ENTitle, int ShowAgainOption) {
   // A key that waits behind the open scroll would otherwise fail only when its turn comes, and stay
