@@ -84,8 +84,9 @@ void OpenStorehouse() {
   Hub::AchievementManager->UnlockAchievement("Storehouse");
   Hub::MessageToPlayerSystem->ShowMessageForSeconds(
       fmt::format(
-          "Storage capacity for all resources increased by {0}!_Lagerkapazität für alle Ressourcen um {0} "
-          "erhöht!",
+          fmt::runtime(Game_script::LanguageCutout(
+              "Storage capacity for all resources increased by {0}!_Lagerkapazität für alle Ressourcen um "
+              "{0} erhöht!")),
           kStorehouseStorage),
       3);
 }

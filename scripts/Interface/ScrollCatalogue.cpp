@@ -169,7 +169,7 @@ void CheckBuildingTexts() {
   for (const building::Record& record : building::kRecords) {
     if (!record.onLot) continue;
     const std::string name(record.name);
-    expect(Catalogue()["scrolls"].Find(name), Catalogue(), "scroll", name);
+    expect(Catalogue()["scrolls"].Find(name), Catalogue()["scrolls"], "scroll", name);
     expect(std::ranges::count(glossary.items, name, &Node::scalar) == 1, glossary, "page", name);
     const Node* description = descriptions.Find(name);
     for (const char* code : {language::kEnglish, language::kGerman, language::kKorean}) {
