@@ -1,5 +1,6 @@
 // Every building, with all that the game says about it. A building with an ordinary recipe is one
-// record here, its pictures and its texts; docs/CONTENT.md has the steps.
+// record here, its pictures, its words and scroll, and the planner's yield; docs/CONTENT.md has the
+// steps.
 #pragma once
 
 #include <algorithm>
