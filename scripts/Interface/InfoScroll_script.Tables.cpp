@@ -1,5 +1,8 @@
 // The scrolls that show a table in place of a text: top-5 lists, the goods' points and building costs.
 #include "scripts/Interface/InfoScroll_script.h"
+
+#include "platform/scene/SceneNumbers.h"
+
 #include "scripts/Economy/InfoPanel_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Menu_script.h"
@@ -25,6 +28,18 @@ constexpr const char* kGoodsByPoints[] = {good::kWood,    good::kStone,     good
                                           good::kDiamond, good::kJewellery, good::kPotato,  good::kFish,
                                           good::kJam,     good::kBread,     good::kLobster, good::kApplePie};
 constexpr Color kOutOfReachColor{0, 0, 0, 0.05f};
+
+/// Whether the points table shows every good that is stocked, once.
+constexpr bool EveryGoodHasItsPoints() {
+  for (const good::Record& good : good::kRecords) {
+    const bool stocked = good.kind != good::Kind::kOther;
+    if ((std::ranges::count(kGoodsByPoints, good.name) == 1) != stocked) return false;
+  }
+  return true;
+}
+static_assert(EveryGoodHasItsPoints(),
+              "kGoodsByPoints lists each material and consumable once, and no other");
+REGISTER_SCENE_NUMBER(pointsTableCells, static_cast<int>(std::size(kGoodsByPoints)));
 
 /// Where one, two and three costs begin among the five cells, so that they stand centred.
 constexpr int kFirstCostCell[] = {0, 1, 3, 0};
