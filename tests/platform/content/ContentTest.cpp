@@ -1,4 +1,5 @@
 // Scene files: what they can say, and how a wrong one is reported.
+#include "platform/scene/SceneNumbers.h"
 #include "tests/support/EngineTest.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ struct Linked : Early {
 REGISTER_COMPONENT(Early);
 REGISTER_COMPONENT(Late);
 REGISTER_COMPONENT(Linked);
+REGISTER_SCENE_NUMBER(testDots, 3);
 
 class ContentTest : public EngineTest {
  protected:
@@ -41,7 +43,8 @@ children: [{name: Label, Text: {text: "<$label>", fontSize: 20}}])");
   landscape: {scale: 9}
   grid: {columns: 2, step: [2, -1]}
   each: [{}, {with: {label: b, width: 4}}, {change: {Label: {Text: {fontSize: 40}}}, children: [{name: Extra}]}])");
-  Load("Signs", "objects: [{include: scenes/signs}]");
+  Load("Signs",
+       "objects: [{include: scenes/signs}, {name: Dots, children: [{name: Dot, count: $testDots}]}]");
 
   EXPECT_EQ(Require("Sign0").Child("Label").Text().text, "<none>");
   EXPECT_EQ(Require("Sign1").Child("Label").Text().text, "<b>");
@@ -51,6 +54,7 @@ children: [{name: Label, Text: {text: "<$label>", fontSize: 20}}])");
   EXPECT_EQ(Require("Sign2").Scale(), Vec2(1));
   EXPECT_EQ(Require("Sign2").Child(0).Text().fontSize, 40);
   EXPECT_EQ(Require("Sign2").Child(1).Name(), "Extra");
+  EXPECT_EQ(Require("Dots").ChildCount(), 3) << "the number that the program gives";
 }
 
 TEST_F(ContentTest, EachShapeOfScreenTakesItsOwnOverrides) {
@@ -162,6 +166,7 @@ TEST_F(ContentTest, AWrongFileIsReportedWithItsLineAndReason) {
       {"use: Nothing", "there is no templates/Nothing.yaml"},
       {"name: Again", "\"name\" stands twice"},
       {"tag: a: b", "illegal map value"},
+      {"children: [{name: Dot, count: $noSuchNumber}]", "the game gives scenes no number \"$noSuchNumber\""},
   };
   for (int number = 0; const auto& [line, reason] : cases) {
     const std::string scene = fmt::format("Wrong{}", number++);
