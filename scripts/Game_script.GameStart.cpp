@@ -219,7 +219,7 @@ Routine Game_script::WaitForStartTap(bool loaded) {
 }
 
 Routine Game_script::ZoomInAndDeal(bool loaded) {
-  CameraScript->ZoomToDefault();
+  CameraScript->ZoomToTheBoard();
   CameraScript->zoomComplete = false;
   co_await Until([] { return CameraScript->zoomComplete; });
   co_await EndOfFrame();

@@ -77,6 +77,11 @@ void Camera_script::ZoomToDefault() {
   ScreenWidthOnZoomStart = Screen::Width();
 }
 
+void Camera_script::ZoomToTheBoard() {
+  ZoomToDefault();
+  GlideToDefault(std::nullopt);
+}
+
 void Camera_script::ZoomInToDefaultOnTransform(Object& target) {
   GlideToDefault(target.XY());
   ShowCardHolder(true);
@@ -202,6 +207,7 @@ void Camera_script::StepFocus() {
 void Camera_script::Arrive() {
   framedAt_.reset();
   if (std::exchange(glidingToDefault_, false)) framedAt_ = {{Self().XY(), Cam->size}};
+  if (!framedAt_) fromTheMiddle_ = false;
   focusing = false;
   zoomComplete = true;
   slowFadeOut = false;

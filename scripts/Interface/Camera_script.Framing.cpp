@@ -223,9 +223,13 @@ bool Camera_script::AtDefaultFraming() const {
          std::abs(Cam->size - framedAt_->second) < kFramingSlack * Cam->size;
 }
 
-void Camera_script::GlideToDefault(Vec2 position) {
-  GlideTo(DefaultFraming(position), GetDefaultZoomFloat());
+void Camera_script::GlideToDefault(std::optional<Vec2> position) {
+  const float size = GetDefaultZoomFloat();
+  // A board panned piece by piece shows its middle first, wherever the screen before left the view.
+  const Vec2 middle = BoardGO->XY() - RoomInWorld(PlayRoom(), size).Centre();
+  GlideTo(DefaultFraming(position.value_or(middle)), size);
   glidingToDefault_ = true;
+  fromTheMiddle_ = !position;
   GameScript->mapView = false;
   TargetZoomString = "default";
 }

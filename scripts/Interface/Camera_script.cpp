@@ -133,12 +133,12 @@ void Camera_script::MyResolutionChangeCode() {
 }
 
 void Camera_script::TakeTheDefaultFraming() {
-  // A glide on its way there goes on to the new framing.
-  if (focusing) return GlideToDefault(Self().XY());
-  JumpTo(DefaultFraming(Self().XY()), GetDefaultZoomFloat());
-  DesiredPosition = Self().XY();
-  DesiredZoom = Cam->size;
-  framedAt_ = {{Self().XY(), Cam->size}};
+  // A glide on its way there goes on to the new framing; a view standing in it jumps there.
+  const bool standing = !focusing;
+  GlideToDefault(fromTheMiddle_ ? std::nullopt : std::optional(Self().XY()));
+  if (!standing) return;
+  JumpTo(DesiredPosition, DesiredZoom);
+  Arrive();
 }
 
 void Camera_script::Reframe(Framing framing) {

@@ -58,6 +58,9 @@ class Camera_script : public Global_script {
 
   // These glide; `zoomComplete` tells of the arrival.
   void ZoomToDefault();
+  /// Glides to the default view with the board's middle in the middle of the free room, as near as the
+  /// bounds allow: a game's first view, which a resize gives again.
+  void ZoomToTheBoard();
   void ZoomInToDefaultOnTransform(Object& target);
   /// Closes in on the game marker, which stands on the target.
   void ZoomInOnTransform(Object& target);
@@ -233,7 +236,8 @@ class Camera_script : public Global_script {
   float SizeForLongSide(float half) const;
   float SizeForShortSide(float half) const;
   void GlideTo(Vec2 position, float size);
-  void GlideToDefault(Vec2 position);
+  /// Without a position, from the board's middle in the middle of the free room.
+  void GlideToDefault(std::optional<Vec2> position);
   /// Where the default view looks: the board in the middle of the free room where it fits there, else
   /// the nearest place to that position within the bounds.
   Vec2 DefaultFraming(Vec2 position) const;
@@ -328,6 +332,8 @@ class Camera_script : public Global_script {
   void FrameMapAboveButtons();
   /// The present glide was asked for by GlideToDefault.
   bool glidingToDefault_ = false;
+  /// The default view asked for, or reached, looks from the board's middle rather than from a place.
+  bool fromTheMiddle_ = false;
   /// Where the last glide to the default view arrived, and at what size.
   std::optional<std::pair<Vec2, float>> framedAt_;
 };

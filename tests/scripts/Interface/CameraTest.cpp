@@ -1,9 +1,13 @@
 // Panning, zooming, resizing and screenshots.
+#include <fmt/ranges.h>
+
 #include "platform/scene/Engine.h"
+#include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
+#include "scripts/Interface/Menus.h"
 #include "scripts/Interface/ProgressBar_script.h"
 #include "scripts/Interface/ScrollsManager_script.h"
 #include "scripts/Levels/Campaign_script.h"
@@ -11,9 +15,10 @@
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Levels/MapCreator_script.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/BoardTest.h"
 #include "tests/support/Situations.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/State.h"
@@ -21,11 +26,9 @@
 namespace hearthmere {
 namespace {
 
-using Hub = Global_script;
-
 constexpr int kLargestMap = 23;
 
-class CameraTest : public GameTest {
+class CameraTest : public BoardTest {
  protected:
   static Camera_script& View() { return *Hub::CameraScript; }
   static Vec2 Place() { return View().Self().XY(); }
@@ -142,7 +145,18 @@ class CameraTest : public GameTest {
         << fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f}) for ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
                        seen.board.min.x, seen.board.min.y, seen.board.max.x, seen.board.max.y,
                        fresh.board.min.x, fresh.board.min.y, fresh.board.max.x, fresh.board.max.y);
-    ASSERT_EQ(seen.pieces.size(), fresh.pieces.size()) << where;
+    const auto names = [](const Drawn& drawn) {
+      std::multiset<std::string> all;
+      for (const auto& piece : drawn.pieces) all.insert(piece.first);
+      return all;
+    };
+    const std::multiset<std::string> shown = names(seen), expected = names(fresh);
+    std::vector<std::string> extra, missing;
+    std::ranges::set_difference(shown, expected, std::back_inserter(extra));
+    std::ranges::set_difference(expected, shown, std::back_inserter(missing));
+    ASSERT_EQ(seen.pieces.size(), fresh.pieces.size())
+        << where << ": drawn besides " << fmt::format("{}", fmt::join(extra, ", ")) << "; not drawn "
+        << fmt::format("{}", fmt::join(missing, ", "));
     for (std::size_t i = 0; i < seen.pieces.size(); ++i) {
       const auto& [name, box] = seen.pieces[i];
       EXPECT_EQ(name, fresh.pieces[i].first) << where;
@@ -185,11 +199,44 @@ class CameraTest : public GameTest {
     game->Wait(1.5f);
     game->WaitUntil("the view to stand", [] { return !View().focusing; });
   }
+  /// Up to the sandbox picker with that map chosen.
+  void OpenPicker(int map) {
+    Hub::MapCreator->CurrentLevel = map;
+    Hub::MenuScript->sandboxWarningshown = true;
+    game->Tap("CreateMap_Button");
+    WaitForMenu(*game, menu::kMapPicker);
+    game->Wait(2);
+  }
   /// Up to the first page of the credits, standing alone on the screen.
   void ShowCredits() {
     Hub::MenuScript->ShowCredits();
     game->WaitUntil("the credits", [] { return Hub::ScrollsManager->InfoScroll->shown; });
     game->Wait(1.5f);
+  }
+  /// Up to an info scroll over level 1.
+  void ShowScroll(const std::string& key) {
+    EnterLevel(1);
+    Hub::ScrollsManager->InfoScroll->SetByString(key, kPlainScroll);
+    Hub::ScrollsManager->InfoScroll->Show();
+    game->Wait(1.5f);
+  }
+  /// Up to the bible of a sandbox game with a church.
+  void OpenBible() {
+    EnterSandbox(9);
+    Lay(1, 1, ground::kBuildingLot);
+    game->Frames(1);
+    At(1, 1).SetBuilding(building::kChurch);
+    SetStock(good::kFaith, 20);
+    Hub::FaithPointsPanel->LoadScore();
+    Open("BibleMenuButton");
+  }
+  /// A building lot snapped beside a road, with the carousel of what it may hold.
+  void OpenCarousel() {
+    StartOnBareBoard();
+    Lay(3, 4, ground::kRoadJunction);
+    SetStock(good::kWood, 30);
+    Snap(Hold(0, ground::kBuildingLot, 3), 2, 4);
+    Open("BuildMenu");
   }
   /// Up to level 1 lost, with its scroll shown.
   void LoseLevel() {
@@ -318,6 +365,14 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
       for (const std::string_view button : buttons) Open(button);
     };
   };
+  const auto inSandbox = [this](std::vector<std::string_view> buttons) {
+    return [this, buttons] {
+      // Its category buttons come a frame after the game is handed over.
+      EnterSandbox(9);
+      Settle();
+      for (const std::string_view button : buttons) Open(button);
+    };
+  };
   const auto inMenus = [this](std::vector<std::string_view> buttons) {
     return [this, buttons] {
       for (const std::string_view button : buttons) Open(button);
@@ -338,6 +393,7 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
       {"the first achievements", inMenus({"Achievements_Button"})},
       {"the last achievements", inMenus({"Achievements_Button", "NextMenu_Button", "NextMenu_Button"})},
       {"the credits", [this] { ShowCredits(); }},
+      {"a sandbox game", inSandbox({})},
       {"the in-game menu", inLevel({"InGameMenu_Button"})},
       {"the restart question", inLevel({"InGameMenu_Button", "Restart_Button"})},
       {"the abandon question", inLevel({"InGameMenu_Button", "AbandonGameButton"})},
