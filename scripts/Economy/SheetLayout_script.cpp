@@ -46,7 +46,7 @@ Vec2 SizeOf(const Band& band, int count) {
   return slots + Vec2(0, band.caption ? kCaptionHeight : 0);
 }
 
-void LayOut(const Band& band, int count, float top, float zoom) {
+void LayOut(Band& band, int count, float top, float zoom) {
   if (band.caption) {
     band.caption->SetActive(count > 0);
     band.caption->SetLocalY(top - kCaptionHeight * zoom / 2);
@@ -54,6 +54,7 @@ void LayOut(const Band& band, int count, float top, float zoom) {
   }
   for (int i = 0; i < band.slots.Count(); ++i) band.slots[i]->SetActive(i < count);
 
+  if (count > 0) band.zoom = zoom;
   const float scale = band.scale * zoom;
   for (int i = 0; i < count; ++i) {
     const int columns = Columns(band, count), row = i / columns;
@@ -75,6 +76,8 @@ void SheetLayout_script::Configure(Fields& fields) {
 }
 
 void SheetLayout_script::Arrange(const List<int>& counts) {
+  // The slots stand at the scale that the scene gives them on this screen, which may have changed since.
+  for (Band& band : bands_) band.scale = band.slots.front()->LocalScale().x / band.zoom;
   Vec2 content(0);
   for (int i = 0; i < bands_.Count(); ++i) {
     const Vec2 size = SizeOf(bands_[i], counts[i]);

@@ -15,6 +15,9 @@ class SheetLayout_script : public Component {
     Ref<Object> caption;
     int columns = 1;
     float scale = 1;
+    /// How far the slots stand scaled down from `scale`, so that a screen's own scale for them, which a
+    /// change of the screen lays over the one they have, is read back.
+    float zoom = 1;
     /// The room of one slot at scale 1, and how far its pivot lies above the middle of that.
     Vec2 cell{1};
     float rise = 0;
