@@ -26,10 +26,10 @@ constexpr float kPacePortrait = 0.8f * 1.7f;
 constexpr float kPaceLandscape = 0.8f * 0.9f;
 constexpr float kSlowPace = 0.2f;
 
-/// The size at which that many columns and rows fit on the screen.
-float SizeToFit(int columns, int rows) {
+/// The size at which that many columns and rows fit on a screen of that height over its width.
+float SizeToFit(int columns, int rows, float heightOverWidth) {
   const Vec2 onScreen = Global_script::landscape ? Vec2(rows, columns) : Vec2(columns, rows);
-  return std::max(onScreen.y, onScreen.x * Screen::Height() / Screen::Width()) / 2;
+  return std::max(onScreen.y, onScreen.x * heightOverWidth) / 2;
 }
 
 void ShowCardHolder(bool shown) {
@@ -52,8 +52,13 @@ float Camera_script::SizeForShortSide(float half) const { return landscape ? hal
 float Camera_script::GetFollowWorkerZoomFloat() const { return SizeForLongSide(kWorkerZoom); }
 float Camera_script::GetTileZoomFloat() const { return SizeForShortSide(bigPictureMode ? 2.2f : 2); }
 float Camera_script::GetMenuZoomFloat() const { return SizeForShortSide(kMenuZoom); }
-float Camera_script::GetMapViewZoomFloat() const { return SizeToFit(BoardSizeX, BoardSizeY); }
-float Camera_script::GetMapViewZoomFloatOrig() const { return SizeToFit(BoardSizeX - 1, BoardSizeY - 1); }
+// For the screen laid out for, as the other presets are, so that a resize still knows a map view's size
+// as the preset that it is.
+float Camera_script::GetMapViewZoomFloat() const { return SizeToFit(BoardSizeX, BoardSizeY, LaidOutShape()); }
+float Camera_script::GetMapViewZoomFloatOrig() const {
+  return SizeToFit(BoardSizeX - 1, BoardSizeY - 1, LaidOutShape());
+}
+float Camera_script::LaidOutShape() const { return landscape ? ResLow / ResHigh : ResHigh / ResLow; }
 
 float Camera_script::GetDesiredZoomFromString() const {
   if (TargetZoomString == "default") return GetDefaultZoomFloat();

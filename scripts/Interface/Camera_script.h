@@ -232,6 +232,8 @@ class Camera_script : public Global_script {
   static void TurnTheBoardAlong(const std::vector<StandingPiece>& standing, float degrees);
   Routine ChangeOrientationCoroutine(Orientation orientation);
 
+  /// The height over the width of the screen that the layout and the zoom presets are for.
+  float LaidOutShape() const;
   /// The size at which the screen's long or short side reaches that far from its middle.
   float SizeForLongSide(float half) const;
   float SizeForShortSide(float half) const;

@@ -400,6 +400,7 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
       {"the in-game menu", inLevel({"InGameMenu_Button"})},
       {"the restart question", inLevel({"InGameMenu_Button", "Restart_Button"})},
       {"the abandon question", inLevel({"InGameMenu_Button", "AbandonGameButton"})},
+      {"the map view", inLevel({"MapView_Button"})},
       {"the star targets", inLevel({"StarInfo_Button"})},
       {"a lost game", [this] { LoseLevel(); }},
   };
