@@ -9,6 +9,7 @@
 namespace hearthmere::profession {
 
 /// The profession of the building's villager. A building without a record or a villager does not build.
+/// The outdoor workers choose their work by their record's ground and site, so they need no name here.
 consteval const char* Of(std::string_view name) {
   const building::Record* record = building::Find(name);
   if (!record || record->worker.empty()) throw "the building has no villager";
@@ -17,12 +18,7 @@ consteval const char* Of(std::string_view name) {
   return record->worker.data();
 }
 
-inline constexpr const char* kLumberjack = Of(building::kWoodcutter);
-inline constexpr const char* kStonemason = Of(building::kStonemason);
-inline constexpr const char* kPotatoFarmer = Of(building::kPotatoFarm);
-inline constexpr const char* kWheatFarmer = Of(building::kWheatFarm);
 inline constexpr const char* kMiller = Of(building::kMill);
-inline constexpr const char* kBaker = Of(building::kBakery);
 inline constexpr const char* kFisherman = Of(building::kFisherman);
 inline constexpr const char* kWellWorker = Of(building::kWell);
 inline constexpr const char* kMiner = Of(building::kMine);

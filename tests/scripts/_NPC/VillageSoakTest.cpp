@@ -23,11 +23,16 @@ constexpr Rect kHouse{{-0.36f, -0.26f}, {0.36f, 0.33f}};
 constexpr Rect kWell{{-0.14f, -0.14f}, {0.14f, 0.14f}};
 
 const std::map<std::string, std::string> kTradeTasks = {
-    {profession::kLumberjack, task::kShakeTree}, {"Gatherer", task::kGatherApples},
-    {profession::kStonemason, task::kCutStone},  {profession::kWheatFarmer, task::kHoe},
-    {profession::kPotatoFarmer, task::kHoe},     {profession::kFisherman, task::kDoFish},
-    {"Prospector", task::kDoProspect},           {"Sawmill Worker", task::kSaw},
-    {profession::kMiller, task::kDoMill},        {profession::kWellWorker, task::kDoIdleAnimation},
+    {profession::Of(building::kWoodcutter), task::kShakeTree},
+    {"Gatherer", task::kGatherApples},
+    {profession::Of(building::kStonemason), task::kCutStone},
+    {profession::Of(building::kWheatFarm), task::kHoe},
+    {profession::Of(building::kPotatoFarm), task::kHoe},
+    {profession::kFisherman, task::kDoFish},
+    {"Prospector", task::kDoProspect},
+    {"Sawmill Worker", task::kSaw},
+    {profession::kMiller, task::kDoMill},
+    {profession::kWellWorker, task::kDoIdleAnimation},
     {profession::kKing, task::kDoIdleAnimation}};
 
 /// Whether a building or a well lacked one of the paths that its villager walks.

@@ -57,7 +57,7 @@ TEST_F(VillagerTest, WalksFromTheCastleToItsHouseAndWaitsOutAutoComplete) {
   Found();
   Lay(0, 1, ground::kRoadBend);
   const Tile_script& home = Build(1, 1, building::kWoodcutter, 1);
-  NPC_GroundLevel_script& villager = Villager(profession::kLumberjack);
+  NPC_GroundLevel_script& villager = Villager(profession::Of(building::kWoodcutter));
   EXPECT_EQ(villager.Self().XY(), At(0, 0).SpawnPointA);
   EXPECT_THAT(TasksUpTo(villager, "Go to next Tile: East"),
               testing::ElementsAre("Exit Building", "Go to next Tile: South", "Go to next Tile: East"));
@@ -128,12 +128,12 @@ TEST_F(VillagerTest, OnTheFirstMenuBoardTheKingComesOutAfterOneRestAndStays) {
 TEST_F(VillagerTest, WorkTakesItsNumberOfStrokesAndTheSailsFollowTheMiller) {
   Found();
   LayVillage();
-  NPC_GroundLevel_script& mason = Villager(profession::kStonemason);
+  NPC_GroundLevel_script& mason = Villager(profession::Of(building::kStonemason));
   Await(mason, task::kCutStone);
   EXPECT_EQ(CountDuringTask(mason, mason.NPCAnimator->animationFinished), 15 + 1)
       << "and the end of \"Stop\"";
 
-  NPC_GroundLevel_script& farmer = Villager(profession::kWheatFarmer);
+  NPC_GroundLevel_script& farmer = Villager(profession::Of(building::kWheatFarm));
   Await(farmer, task::kGoToWorkpoint);
   Await(farmer, task::kHoe);
   EXPECT_EQ(CountDuringTask(farmer, farmer.NPCAnimator->animationFinished), 4);
@@ -151,7 +151,7 @@ TEST_F(VillagerTest, WorkTakesItsNumberOfStrokesAndTheSailsFollowTheMiller) {
 TEST_F(VillagerTest, PosesMoveBodyAndToolAndLeaveNothingBehind) {
   Found();
   Build(0, 1, building::kStonemason, 2);
-  NPC_GroundLevel_script& mason = Villager(profession::kStonemason);
+  NPC_GroundLevel_script& mason = Villager(profession::Of(building::kStonemason));
   Await(mason, task::kBeIdleInBuilding);
   NPC_Animator_script& animator = *mason.NPCAnimator;
   const Vec2 toolAtRest = animator.ToolChild->XY();
@@ -279,7 +279,7 @@ TEST_F(VillagerTest, ADoubleTapFollowsTheVillager) {
   Found();
   Lay(0, 1, ground::kRoadBend);
   const Vec2 cell = Hub::GetTileVector(Build(1, 1, building::kBakery, 1).MyInt);
-  NPC_GroundLevel_script& baker = Villager(profession::kBaker);
+  NPC_GroundLevel_script& baker = Villager(profession::Of(building::kBakery));
   game->TapTile(cell.x, cell.y);
   game->TapTile(cell.x, cell.y);
   Await(baker, task::kBeIdleInBuilding);
