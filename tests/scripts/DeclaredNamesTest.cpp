@@ -1,6 +1,8 @@
 // The names that the code matches on are spelled once, where they are declared.
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "scripts/Buildings.h"
@@ -54,27 +56,47 @@ std::map<std::string, std::string> DeclaredNames(std::set<std::string>& faults) 
   return declaredIn;
 }
 
+/// Calls `visit` with the folder, the file and its path from the source's root, for each source file of
+/// the folders.
+void ForEachCodeFile(const auto& visit) {
+  for (const char* folder : kFolders) {
+    for (const fs::path& file : fs::recursive_directory_iterator(kSource / folder)) {
+      if (file.extension() == ".cpp" || file.extension() == ".h")
+        visit(folder, file, file.lexically_relative(kSource).generic_string());
+    }
+  }
+}
+
 TEST(DeclaredNamesTest, EachNameThatTheCodeMatchesOnIsSpelledOnlyWhereItIsDeclared) {
   std::set<std::string> faults;
   const std::map<std::string, std::string> declaredIn = DeclaredNames(faults);
   std::map<std::string, int> filesIn;
-  for (const char* folder : kFolders) {
-    for (const fs::path& file : fs::recursive_directory_iterator(kSource / folder)) {
-      if (file.extension() != ".cpp" && file.extension() != ".h") continue;
-      ++filesIn[folder];
-      const std::string path = file.lexically_relative(kSource).generic_string();
-      for (const std::string& literal : LiteralsOf(file)) {
-        const auto declared = declaredIn.find(literal);
-        if (declared == declaredIn.end() || declared->second == path || kCommonWords.contains(literal) ||
-            kSameTextOtherThing.contains({literal, path}))
-          continue;
-        faults.insert(fmt::format("\"{}\" of {} is spelled again in {}", literal, declared->second, path));
-      }
+  ForEachCodeFile([&](const char* folder, const fs::path& file, const std::string& path) {
+    ++filesIn[folder];
+    for (const std::string& literal : LiteralsOf(file)) {
+      const auto declared = declaredIn.find(literal);
+      if (declared == declaredIn.end() || declared->second == path || kCommonWords.contains(literal) ||
+          kSameTextOtherThing.contains({literal, path}))
+        continue;
+      faults.insert(fmt::format("\"{}\" of {} is spelled again in {}", literal, declared->second, path));
     }
-  }
+  });
   EXPECT_GT(declaredIn.size(), 200);
   EXPECT_GT(filesIn["scripts"], 200);
   EXPECT_GT(filesIn["tools"], 20);
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+// A routine named by a text of its own would build, and only fail once that routine ran; named by its
+// constant, a name that the list lacks does not build.
+TEST(DeclaredNamesTest, ARoutineIsNamedByTheConstantOfItsDeclaredName) {
+  const std::regex byText(R"(\b(StartRoutine|StopRoutine|IsRunning)\(\s*")");
+  std::set<std::string> faults;
+  ForEachCodeFile([&](const char*, const fs::path& file, const std::string& path) {
+    std::ifstream in(file);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    if (std::regex_search(text, byText)) faults.insert(path);
+  });
   EXPECT_THAT(faults, IsEmpty());
 }
 
