@@ -2,6 +2,7 @@
 
 #include "scripts/Board/GameMarker_script.h"
 #include "scripts/Game_script.h"
+#include "scripts/Interface/Button_script.h"
 #include "scripts/NameTable.h"
 #include "scripts/Routines.h"
 #include "scripts/TileAndCard/Card_script.h"
@@ -105,11 +106,6 @@ void GameMarkerTile_script::OnRelease() {
   StartRoutine(routine::kSendClick, SendClick());
 }
 
-Routine GameMarkerTile_script::SendClick() {
-  co_await EndOfFrame();
-  UIButtonPress = Self().Name();
-  co_await EndOfFrame();
-  UIButtonPress.clear();
-}
+Routine GameMarkerTile_script::SendClick() { return Button_script::PublishPress(Self().Name()); }
 
 }  // namespace hearthmere

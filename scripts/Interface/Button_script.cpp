@@ -2,6 +2,7 @@
 #include "scripts/Interface/Button_script.h"
 
 #include "scripts/Interface/MenuBackgroundAndAnimation_script.h"
+#include "scripts/Interface/Menu_script.h"
 #include "scripts/Routines.h"
 
 namespace hearthmere {
@@ -91,7 +92,12 @@ void Button_script::ScaleTo(Vec2 scale) {
 Routine Button_script::SendClick() { return PublishPress(Self().Name()); }
 
 Routine Button_script::PublishPress(std::string name) {
+  // A press is meant for the screen on which it was made. The press before it, handled in this same
+  // frame, may open another menu or close this one, and would leave this press to a button now hidden.
+  const Ref<Object> menu = MenuScript->OpenMenu;
+  const std::string menuName = MenuScript->OpenMenuString;
   co_await EndOfFrame();
+  if (MenuScript->OpenMenu != menu || MenuScript->OpenMenuString != menuName) co_return;
   // The press before this one may have begun to leave the screen that both were meant for.
   if (MenuBackgroundAndAnimation->FullScreenBoxCollider->enabled) co_return;
   UIButtonPress = name;

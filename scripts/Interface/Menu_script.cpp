@@ -178,6 +178,9 @@ void Menu_script::MenuGoBack() {
     MessageToPlayerSystem->DeleteMessage();
     return;
   }
+  // A menu may have been opened by a press that came after the history was closed, and the way back from
+  // it must still lead somewhere.
+  if (MenuOrder.Count() < 2 && OpenMenu) MenuOrder = {WayBackFromNowhere(), OpenMenuString};
   if (MenuOrder.Count() < 2) return;
   const std::string left = MenuOrder.back();
   MenuOrder.pop_back();
@@ -186,6 +189,12 @@ void Menu_script::MenuGoBack() {
     CampaignScript->HideArrows();
   }
   ShowMenu(MenuOrder.back());
+}
+
+std::string Menu_script::WayBackFromNowhere() const {
+  if (GameScript->gameFinished) return menu::kGameFinished;
+  if (!GameScript->gameInProgress) return menu::kMain;
+  return GameScript->gameOver ? menu::kInGameGameOver : menu::kInGame;
 }
 
 void Menu_script::ShowLogo() { CameraScript->MainMenuLogo->SetZ(depth::kLogo); }

@@ -155,6 +155,8 @@ class Menu_script : public Global_script {
   Ref<Object> FindMenu(const std::string& name) const;
   /// Takes away the open menu and all that came with it.
   void MakeRoomFor(const std::string& name);
+  /// The menu that the way back leads to from one that no other led to.
+  std::string WayBackFromNowhere() const;
   void QueueMenuTutorial();
   /// Shows the pieces outside the open menu that belong to it.
   void ShowCompanions();

@@ -246,6 +246,22 @@ TEST_F(InputTest, AControllerPagesThroughTheRealmsMenusAndLeavesThem) {
   EXPECT_EQ(Menu(), "");
 }
 
+TEST_F(InputTest, APressMadeOnAMenuThatAnEarlierPressClosesFirstIsDropped) {
+  Launch();
+  EnterSandbox(0);
+  WakeController();
+  game->Key("Escape");
+  ASSERT_EQ(Menu(), "In Game Menu");
+  Navigation().Select(Require<Button_script>("Glossary Menu"));
+  // The pause menu closes in the very frame in which the controller presses its lit button.
+  game->PressAt(*game->Reach(Require("Continue_Button")));
+  game->Release();
+  game->engine().input.PressKey("Fire1");
+  game->Frames(3);
+  EXPECT_EQ(Menu(), "");
+  EXPECT_TRUE(game->CanTap("InGameMenu_Button"));
+}
+
 TEST_F(InputTest, TheStickLeadsFromAFinishedLevelToTheNext) {
   for (const bool landscape : {false, true}) {
     SCOPED_TRACE(landscape);

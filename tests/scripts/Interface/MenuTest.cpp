@@ -160,6 +160,33 @@ TEST_F(MenuTest, APressThatOutlastsItsSceneIsNotTakenAgainByTheNext) {
   EXPECT_EQ(Hub::MenuScript->OpenMenuString, "Main Menu");
 }
 
+TEST_F(MenuTest, TheGlossaryLeadsBackEvenWhenTheHistoryBeforeItWasClosed) {
+  struct Case {
+    bool inGame;
+    const char* opener;
+    const char* back;
+  };
+  for (const auto& [inGame, opener, back] : {Case{false, "<size=26>View Glossary</size>", "Main Menu"},
+                                             Case{true, "Glossary Menu", "In Game Menu"}}) {
+    SCOPED_TRACE(opener);
+    Launch();
+    if (inGame) EnterSandbox(0);
+    // Opening a realm menu closes the open one and its history; a press that was on its way opens the
+    // glossary after it.
+    Hub::MenuScript->ShowMenu("");
+    Hub::MenuScript->RunPress(opener);
+    game->Frames(1);
+    // The glossary explains itself once in a game.
+    if (Hub::ScrollsManager->InfoScroll->shown) game->Key("Escape");
+    game->Tap("Tutorials Glossary");
+    ASSERT_EQ(Menu(), "Glossary");
+    for (const char* step : {"Glossary Menu", back}) {
+      game->Key("Escape");
+      EXPECT_EQ(Menu(), step);
+    }
+  }
+}
+
 TEST_F(MenuTest, TheSocialButtonsOpenTheirLinks) {
   Launch();
   TapAll(*game, {"Heart_Button", "09 Close_Button", "Facebook_Button", "Twitter_Button", "Instagram_Button"});
