@@ -251,9 +251,17 @@ Routine Game_script::WaitForMouseClick() {
 void Game_script::RestartLevel() {
   gameInProgress = false;
   // A realm menu offers the pause menu while the cards are still being dealt; that start ends here.
+  CallOffStart();
+  StartRoutine(routine::kRestartLevelCoroutine, RestartLevelCoroutine());
+}
+
+void Game_script::CallOffStart() {
   StopRoutine(routine::kGameStartCoroutine);
   StopRoutine(routine::kGameStartCoroutine2);
-  StartRoutine(routine::kRestartLevelCoroutine, RestartLevelCoroutine());
+  StopRoutine(routine::kRestartLevelCoroutine);
+  // Left to itself, the glide would go on into the screen that the leave leads to, and hold the camera
+  // against whatever moves it there.
+  CameraScript->focusing = false;
 }
 
 Routine Game_script::RestartLevelCoroutine() {

@@ -127,6 +127,9 @@ class Game_script : public Global_script {
   /// The same for a sandbox map.
   Routine GameStartCoroutine2();
   void RestartLevel();
+  /// Stops a start that is under way, whole: its routine, a restart that would begin another, and the
+  /// glide into the board that it has asked the camera for.
+  void CallOffStart();
   void NextLevel();
   /// Ends in the first frame in which the pointer goes down.
   static Routine WaitForMouseClick();

@@ -58,8 +58,7 @@ Routine Menu_script::GoToMainMenuCoroutine() {
   GameScript->gameInProgress = false;
   TreasuryScript->RevertCastleButton();
   DeckMessageScript->Clear();
-  GameScript->StopRoutine(routine::kGameStartCoroutine);
-  GameScript->StopRoutine(routine::kGameStartCoroutine2);
+  GameScript->CallOffStart();
   MapCreator->CallOff();
   MenuBackgroundAndAnimation->FadeOutFullScreen();
   co_await Blackness();

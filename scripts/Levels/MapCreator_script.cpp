@@ -44,6 +44,8 @@ void StartSandboxGame() {
   Global_script::SoundMaker->PlaySoundByString("", sound::kClick);
   // The game begins from the whole map's view, not from the picker's frame beside its buttons.
   Global_script::CameraScript->MapViewInstant();
+  // The start's glide has the camera to itself; a slide that outlasted its switch would hold it back.
+  Global_script::MapCreator->StopSwitching();
   Game_script& game = *Global_script::GameScript;
   // A stray press in the menus may have asked for the campaign since; this game is saved as a sandbox.
   game.GameMode = kSandbox;
@@ -164,9 +166,12 @@ void MapCreator_script::ReInitMap() {
 }
 
 void MapCreator_script::GoBackToMapCreate() {
-  GameScript->StopRoutine(routine::kGameStartCoroutine2);
+  GameScript->CallOffStart();
   gameStart = false;
   MenuScript->ShowMenu(kPickerMenu);
+  // The start may have begun its zoom into the board; the picker shows the map as it did before.
+  CameraScript->MapViewInstant();
+  CameraScript->FramePreview();
   ShowSwitchButtons();
   ShowMapTitle();
   MessageToPlayerSystem->DeleteMessage();

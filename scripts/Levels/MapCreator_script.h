@@ -36,6 +36,8 @@ class MapCreator_script : public Global_script {
 
   /// Stops a switch or a build that is under way, as the player leaves the picker.
   void CallOff();
+  /// Stops a switch and its slides, which move the camera.
+  void StopSwitching();
   /// These do nothing at the end of the list or while a switch is under way.
   void PreviousLevel();
   void NextLevel();
@@ -70,7 +72,6 @@ class MapCreator_script : public Global_script {
  private:
   void ShowSwitchButtons();
   void ShowMapTitle();
-  void StopSwitching();
   Routine SwitchMap(int step);
   Vec2 SidePoint() const;
   /// One screen width to the slide's side of a camera standing there.

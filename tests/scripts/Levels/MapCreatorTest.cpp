@@ -8,6 +8,7 @@
 #include "scripts/Inventory/InventoryAndStatistics_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Situations.h"
@@ -198,9 +199,12 @@ TEST_F(MapCreatorTest, ARestartPressedAsThePauseMenuClosesLeavesThePickerWithout
   Launch();
   EnterSandbox(1);
   game->Tap("InGameMenu_Button");
-  // Escape closes the menu and brings the board's buttons back in the frame that takes the press.
+  // Escape closes the menu and brings the board's buttons back in the frame that takes the press, and
+  // the press goes with the menu.
   game->engine().input.PressKey("Escape");
-  TapAll(*game, {"Restart_Button", "ConfirmRestartButton"});
+  game->Tap("Restart_Button");
+  EXPECT_EQ(Hub::MenuScript->OpenMenuString, "");
+  TapAll(*game, {"InGameMenu_Button", "Restart_Button", "ConfirmRestartButton"});
   WaitForMenu(*game, "GameStartMenu2");
   game->Tap("BackToMapCreator");
   EXPECT_FALSE(game->CanTap("InGameMenu_Button"));
@@ -218,6 +222,29 @@ TEST_F(MapCreatorTest, ARestartDuringTheDealEndsThatStart) {
   EXPECT_FALSE(Hub::GameScript->gameInProgress);
   game->Tap("BackToMapCreator");
   EXPECT_FALSE(game->CanTap("InGameMenu_Button"));
+}
+
+TEST_F(MapCreatorTest, LeavingAStartDuringItsZoomStopsTheZoomAndTheNextStartBegins) {
+  StartPickedMapUpToItsStartMenu();
+  game->Wait(2);
+  game->Tap("TapToStart_Button");
+  ASSERT_TRUE(Hub::CameraScript->focusing);
+  // A tap on the way back that came just after the start's is handled once the zoom has begun.
+  Hub::UIButtonPress = "BackToMapCreator";
+  game->Frames(1);
+  Hub::UIButtonPress.clear();
+  ASSERT_EQ(Hub::MenuScript->OpenMenuString, "CreateMapMenu1");
+  EXPECT_FALSE(Hub::CameraScript->focusing);
+  // A slide to the next map has the camera to itself, and comes to rest.
+  Switch("NextMenu_Button");
+  game->WaitUntil(
+      "the slide's end", [] { return !Hub::MapCreator->IsRunning(routine::kSlideInCoroutine); }, 2);
+  game->Tap("StartSandboxGameButton");
+  WaitForMenu(*game, "GameStartMenu2");
+  game->Wait(2);
+  game->Tap("TapToStart_Button");
+  game->WaitUntil(
+      "the game", [] { return Hub::GameScript->gameInProgress; }, 10);
 }
 
 TEST_F(MapCreatorTest, APressForThePickerThatArrivesAfterTheStartChangesNothing) {
