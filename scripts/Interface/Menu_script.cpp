@@ -166,6 +166,8 @@ void Menu_script::CloseAllMenusAndInfoScroll() {
 
 void Menu_script::Continue() {
   HideMenu();
+  // The back key would otherwise lead from the board into the history of the menu just left.
+  hasBackButton = false;
   CameraScript->ShowUIElements();
   CameraScript->ZoomToDefault();
   CardHolderScript->Show();
@@ -178,9 +180,11 @@ void Menu_script::MenuGoBack() {
     MessageToPlayerSystem->DeleteMessage();
     return;
   }
+  // The way back leads from a menu that is shown, never from the board into an old history.
+  if (!OpenMenu) return;
   // A menu may have been opened by a press that came after the history was closed, and the way back from
   // it must still lead somewhere.
-  if (MenuOrder.Count() < 2 && OpenMenu) MenuOrder = {WayBackFromNowhere(), OpenMenuString};
+  if (MenuOrder.Count() < 2) MenuOrder = {WayBackFromNowhere(), OpenMenuString};
   if (MenuOrder.Count() < 2) return;
   const std::string left = MenuOrder.back();
   MenuOrder.pop_back();

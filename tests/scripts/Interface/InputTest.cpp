@@ -262,6 +262,23 @@ TEST_F(InputTest, APressMadeOnAMenuThatAnEarlierPressClosesFirstIsDropped) {
   EXPECT_TRUE(game->CanTap("InGameMenu_Button"));
 }
 
+TEST_F(InputTest, TheBackKeyOnTheBoardOpensThePauseMenuAfterAQuestionWasLeftForTheGame) {
+  Launch();
+  EnterSandbox(0);
+  TapAll(*game, {"InGameMenu_Button", "Restart_Button"});
+  ASSERT_EQ(Menu(), "RestartQuestionMenu");
+  // A press on the pause menu's way on that was made just before the question came.
+  Hub::UIButtonPress = "Continue_Button";
+  game->Frames(1);
+  Hub::UIButtonPress.clear();
+  game->Frames(3);
+  ASSERT_EQ(Menu(), "");
+  game->Key("Escape");
+  EXPECT_EQ(Menu(), "In Game Menu");
+  for (const char* hidden : {"InGameMenu_Button", "CastleButtonInv", "TreasuryButton"})
+    EXPECT_FALSE(game->CanTap(hidden)) << hidden;
+}
+
 TEST_F(InputTest, TheStickLeadsFromAFinishedLevelToTheNext) {
   for (const bool landscape : {false, true}) {
     SCOPED_TRACE(landscape);
