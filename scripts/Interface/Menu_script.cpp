@@ -185,7 +185,6 @@ void Menu_script::MenuGoBack() {
   // A menu may have been opened by a press that came after the history was closed, and the way back from
   // it must still lead somewhere.
   if (MenuOrder.Count() < 2) MenuOrder = {WayBackFromNowhere(), OpenMenuString};
-  if (MenuOrder.Count() < 2) return;
   const std::string left = MenuOrder.back();
   MenuOrder.pop_back();
   if (left == menu::kCampaign && MenuOrder.back() == menu::kMain) {
