@@ -33,7 +33,8 @@ void FillSlot(Object& slot, const std::string& label) {
 }  // namespace
 
 void Camera_script::ShowUIElements() {
-  if (gameStart) return;
+  // A start and a finished map have no buttons of play; a screen closed over either brings none back.
+  if (gameStart || GameScript->gameFinished) return;
   InventoryMenu->Show();
   ShowFreeMenuIcons();
   if (GameScript->InCampaign()) InGameLevelTarget->Show();

@@ -133,6 +133,17 @@ TEST_F(LevelScreensTest, TheStarButtonSpellsTheTargetsOutUntilTheNextPress) {
   }
 }
 
+TEST_F(LevelScreensTest, TheTargetsLeftAfterTheLevelHasEndedBehindThemBringNoButtonsOfPlayBack) {
+  Enter(target::kInventoryCount, good::kPotato);
+  game->Tap("StarInfo_Button");
+  Hub::GameScript->GameFinished();
+  WaitForMenu(*game, "GameFinishedMenu");
+  game->TapAt({10, 300});
+  EXPECT_EQ(Hub::MenuScript->OpenMenuString, "GameFinishedMenu");
+  for (const char* hidden : {"MapView_Button", "InGameMenu_Button", "StarInfo_Button", "CastleButtonInv"})
+    EXPECT_FALSE(game->CanTap(hidden)) << hidden;
+}
+
 TEST_F(LevelScreensTest, EveryLevelNamesItsGoodsAsItsLanguageWritesThem) {
   // English keeps goods in lower case within a sentence, German capitalises its nouns, and Korean
   // has no letters of either.
