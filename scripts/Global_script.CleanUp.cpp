@@ -18,9 +18,11 @@
 #include "scripts/Inventory/InventoryMenu_script.h"
 #include "scripts/Levels/DeckMessage_script.h"
 #include "scripts/Levels/FinalStarDisplay_script.h"
+#include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/Levels/LevelTitle_script.h"
 #include "scripts/Levels/Level_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Card_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
 
@@ -89,6 +91,9 @@ void ClearInterface() {
   Hub::DancingArrow->Hide();
   Hub::DeckMessageScript->Hide();
   Hub::LevelTitleScript->Hide();
+  // The targets wait for a click that would otherwise come on the next screen and close its pieces.
+  Hub::LevelStarInfoScreen->StopRoutine(routine::kShowUntilMouseClickCoroutine);
+  Hub::LevelStarInfoScreen->Hide();
   Hub::SplashLogo->SetZ(depth::kHidden);
   // The start of the next game brings them back once the player may use them.
   Hub::CameraScript->HideFreeMenuIcons();

@@ -33,8 +33,9 @@ void FillSlot(Object& slot, const std::string& label) {
 }  // namespace
 
 void Camera_script::ShowUIElements() {
-  // A start and a finished map have no buttons of play; a screen closed over either brings none back.
-  if (gameStart || GameScript->gameFinished) return;
+  // Only a game in play has its buttons: a screen closed during a start, over a finished map or after the
+  // game has gone brings none back.
+  if (gameStart || !GameScript->gameInProgress) return;
   InventoryMenu->Show();
   ShowFreeMenuIcons();
   if (GameScript->InCampaign()) InGameLevelTarget->Show();

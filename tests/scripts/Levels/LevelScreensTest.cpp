@@ -144,6 +144,19 @@ TEST_F(LevelScreensTest, TheTargetsLeftAfterTheLevelHasEndedBehindThemBringNoBut
     EXPECT_FALSE(game->CanTap(hidden)) << hidden;
 }
 
+TEST_F(LevelScreensTest, TheTargetsGoWithTheGameThatTheyWereOpenedIn) {
+  Enter(target::kInventoryCount, good::kPotato);
+  game->Tap("StarInfo_Button");
+  // The pause menu's way out, pressed just before the targets came.
+  Hub::UIButtonPress = "SaveAndQuit_Button";
+  game->Frames(1);
+  Hub::UIButtonPress.clear();
+  WaitForMenu(*game, "Main Menu");
+  game->TapAt({10, 300});
+  for (const char* hidden : {"MapView_Button", "InGameMenu_Button", "TreasuryButton", "CastleButtonInv"})
+    EXPECT_FALSE(game->CanTap(hidden)) << hidden;
+}
+
 TEST_F(LevelScreensTest, EveryLevelNamesItsGoodsAsItsLanguageWritesThem) {
   // English keeps goods in lower case within a sentence, German capitalises its nouns, and Korean
   // has no letters of either.
