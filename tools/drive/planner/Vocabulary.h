@@ -264,6 +264,21 @@ constexpr bool ProducersFirst() {
 }
 static_assert(ProducersFirst(), "a work that makes a good comes before kStorehouse in Work, and no other");
 
+/// A turn runs its buildings pass by pass, and the planner its producers in the order of Work, so a
+/// building stands among those of its record's pass: a workshop of the second pass after the first's.
+constexpr bool BuildingsInTheOrderOfTheirPasses() {
+  building::Work last = building::Work::kNone;
+  for (const Tuning& tuning : kTunings) {
+    const building::Record* record = building::Find(tuning.name);
+    if (!record || tuning.work >= kProducerCount) continue;
+    if (record->work < last) return false;
+    last = record->work;
+  }
+  return true;
+}
+static_assert(BuildingsInTheOrderOfTheirPasses(),
+              "a building's Work stands among those of its record's pass, in the order of building::Work");
+
 inline const std::array<WorkKind, kWorkCount> kWorks = [] {
   std::array<WorkKind, kWorkCount> works{};
   for (int work = 0; work < kWorkCount; ++work) works[work] = KindOf(kTunings[work]);
