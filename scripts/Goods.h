@@ -114,6 +114,13 @@ inline constexpr Record kRecords[] = {
 };
 // clang-format on
 
+/// How many goods are of the kind.
+constexpr int CountOf(Kind kind) {
+  int count = 0;
+  for (const Record& record : kRecords) count += record.kind == kind;
+  return count;
+}
+
 constexpr const Record* Find(std::string_view name) {
   for (const Record& record : kRecords) {
     if (record.name == name) return &record;

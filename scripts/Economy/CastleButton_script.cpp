@@ -24,12 +24,8 @@ enum CastleChild { kCastleNameTag, kResourcesGrid, kConsumablesGrid };
 /// A consumable that the level does not list as one stands among the resources, so that grid has a
 /// slot for every good that is stocked.
 REGISTER_SCENE_NUMBER(castleResourceSlots,
-                      static_cast<int>(std::ranges::count_if(good::kRecords, [](const good::Record& good) {
-                        return good.kind != good::Kind::kOther;
-                      })));
-REGISTER_SCENE_NUMBER(castleConsumableSlots,
-                      static_cast<int>(std::ranges::count(good::kRecords, good::Kind::kConsumable,
-                                                          &good::Record::kind)));
+                      good::CountOf(good::Kind::kMaterial) + good::CountOf(good::Kind::kConsumable));
+REGISTER_SCENE_NUMBER(castleConsumableSlots, good::CountOf(good::Kind::kConsumable));
 
 }  // namespace
 

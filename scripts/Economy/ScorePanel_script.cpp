@@ -1,5 +1,7 @@
 #include "scripts/Economy/ScorePanel_script.h"
 
+#include "platform/scene/SceneNumbers.h"
+
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Economy/SheetLayout_script.h"
@@ -21,7 +23,11 @@ namespace {
 
 enum LineChild { kIcon, kProduct, kPoints };
 
-constexpr int kFirstConsumableLine = 16, kLines = 24;
+/// A line for each material, then one for each consumable.
+constexpr int kFirstConsumableLine = good::CountOf(good::Kind::kMaterial),
+              kLines = kFirstConsumableLine + good::CountOf(good::Kind::kConsumable);
+REGISTER_SCENE_NUMBER(overviewResourceLines, kFirstConsumableLine);
+REGISTER_SCENE_NUMBER(overviewConsumableLines, kLines - kFirstConsumableLine);
 constexpr float kOverviewDepth = -89;
 constexpr Vec3 kPopupPlace{0.869f, -0.369f, 0};
 constexpr float kFaithPanelY = -1.1f, kFaithPanelYBelowPopup = -1.385f;
