@@ -160,29 +160,33 @@ std::string ScrollBody(const std::string& key) {
   return row ? Field(*row, language::Players()) : "";
 }
 
-void CheckBuildingTexts() {
-  const Node& descriptions = Resources::LoadData("texts/buildings");
-  const Node& glossary = Resources::LoadData("texts/glossary")["Buildings"];
+void CheckBuildingTexts(const BuildingTexts& texts) {
   const auto expect = [](bool holds, const Node& file, std::string_view what, std::string_view building) {
     if (!holds) file.Fail(fmt::format("the building \"{}\" has no {} here", building, what));
   };
   for (const building::Record& record : building::kRecords) {
     if (!record.onLot) continue;
     const std::string name(record.name);
-    expect(Catalogue()["scrolls"].Find(name), Catalogue()["scrolls"], "scroll", name);
-    expect(std::ranges::count(glossary.items, name, &Node::scalar) == 1, glossary, "page", name);
-    const Node* description = descriptions.Find(name);
+    expect(texts.scrolls.Find(name), texts.scrolls, "scroll", name);
+    expect(std::ranges::count(texts.glossary.items, name, &Node::scalar) == 1, texts.glossary, "page", name);
+    const Node* description = texts.descriptions.Find(name);
     for (const char* code : {language::kEnglish, language::kGerman, language::kKorean}) {
-      expect(description && description->Find(code), descriptions, fmt::format("description in {}", code),
-             name);
+      expect(description && description->Find(code), texts.descriptions,
+             fmt::format("description in {}", code), name);
     }
     for (const std::string_view word : {record.name, record.plural}) {
       if (!word.empty()) {
-        expect(!language::Korean(std::string(word)).starts_with('_'), Resources::LoadData("texts/korean"),
-               fmt::format("Korean word for \"{}\"", word), name);
+        expect(texts.korean.Find(word), texts.korean, fmt::format("Korean word for \"{}\"", word), name);
       }
     }
   }
+}
+
+void CheckBuildingTexts() {
+  CheckBuildingTexts({.scrolls = Catalogue()["scrolls"],
+                      .glossary = Resources::LoadData("texts/glossary")["Buildings"],
+                      .descriptions = Resources::LoadData("texts/buildings"),
+                      .korean = Resources::LoadData("texts/korean")});
 }
 
 }  // namespace hearthmere

@@ -20,8 +20,15 @@ ScrollEntry ComposeScroll(const std::string& key);
 bool IsScroll(const std::string& key);
 /// The body that the catalogue itself holds for a key, or "".
 std::string ScrollBody(const std::string& key);
+/// The files beside its record that name and describe a building.
+struct BuildingTexts {
+  /// The catalogue's scrolls, the glossary's page of buildings, the descriptions and the Korean words.
+  const Node &scrolls, &glossary, &descriptions, &korean;
+};
 /// Fails with the file and the name of what is missing when a building that a lot can take lacks its
 /// scroll, its glossary page, its description in the three languages or its Korean words.
+void CheckBuildingTexts(const BuildingTexts& texts);
+/// The same check on the game's own files.
 void CheckBuildingTexts();
 
 }  // namespace hearthmere

@@ -136,6 +136,49 @@ TEST_F(InfoScrollTest, AKeyThatTheCatalogueLacksIsAScriptErrorThatNamesItAndIsNo
   EXPECT_THAT(Queue().QueuedMessages, testing::IsEmpty());
 }
 
+/// Takes the entry of a map, or the item of a list, out of the node.
+void Remove(Node& node, std::string_view name) {
+  std::erase_if(node.items,
+                [&](const Node& item) { return (item.key.empty() ? item.scalar : item.key) == name; });
+}
+
+Node& EntryOf(Node& map, std::string_view name) { return *std::ranges::find(map.items, name, &Node::key); }
+
+// A building that a lot can take stops the game at load when one of the texts that show it is missing,
+// with the file and the building's name, where it would otherwise fail only once a player opens it.
+TEST_F(InfoScrollTest, ABuildingWithoutOneOfItsTextsIsAContentErrorThatNamesItsFileAndWhatIsMissing) {
+  Launch();
+  struct Files {
+    Node scrolls, glossary, descriptions, korean;
+  };
+  const Files game{Resources::LoadData("texts/scrolls")["scrolls"],
+                   Resources::LoadData("texts/glossary")["Buildings"], Resources::LoadData("texts/buildings"),
+                   Resources::LoadData("texts/korean")};
+  const auto check = [](const Files& files) {
+    CheckBuildingTexts({files.scrolls, files.glossary, files.descriptions, files.korean});
+  };
+  EXPECT_NO_THROW(check(game));
+  const struct {
+    std::function<void(Files&)> remove;
+    const char* complaint;
+  } cases[]{
+      {[](Files& files) { Remove(files.scrolls, "Weaver"); },
+       "texts/scrolls.yaml:.*: the building \"Weaver\" has no scroll here"},
+      {[](Files& files) { Remove(files.glossary, "Weaver"); },
+       "texts/glossary.yaml:.*: the building \"Weaver\" has no page here"},
+      {[](Files& files) { Remove(EntryOf(files.descriptions, "Weaver"), "DE"); },
+       "texts/buildings.yaml:.*: the building \"Weaver\" has no description in DE here"},
+      {[](Files& files) { Remove(files.korean, "Weavers"); },
+       "texts/korean.yaml:.*: the building \"Weaver\" has no Korean word for \"Weavers\" here"},
+  };
+  for (const auto& [remove, complaint] : cases) {
+    Files files = game;
+    remove(files);
+    EXPECT_THAT([&] { check(files); },
+                testing::ThrowsMessage<ContentError>(testing::ContainsRegex(complaint)));
+  }
+}
+
 TEST_F(InfoScrollTest, EveryScrollThatTheGameAsksForByNameIsInTheCatalogue) {
   Launch();
   std::ifstream in(std::string(HEARTHMERE_SOURCE) + "/scripts/Interface/ScrollKeys.h");
