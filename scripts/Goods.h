@@ -121,6 +121,17 @@ constexpr int CountOf(Kind kind) {
   return count;
 }
 
+/// Whether the list holds every good that is stocked, a material or a consumable, once, and no other.
+template <std::size_t kSize>
+constexpr bool EveryStockedGoodOnce(const char* const (&list)[kSize]) {
+  for (const Record& record : kRecords) {
+    int count = 0;
+    for (const char* name : list) count += record.name == name;
+    if ((count == 1) != (record.kind != Kind::kOther)) return false;
+  }
+  return true;
+}
+
 constexpr const Record* Find(std::string_view name) {
   for (const Record& record : kRecords) {
     if (record.name == name) return &record;

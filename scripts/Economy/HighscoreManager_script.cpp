@@ -21,6 +21,9 @@ constexpr const char* kGoods[]{good::kWood,    good::kStone,     good::kPlanks, 
                                good::kFlour,   good::kWater,     good::kApple,      good::kEgg,
                                good::kDiamond, good::kJewellery, good::kPotato,     good::kFish,
                                good::kJam,     good::kBread,     good::kApplePie,   good::kLobster};
+// Each size of board keeps its best of every good that is stocked.
+static_assert(good::EveryStockedGoodOnce(kGoods),
+              "kGoods lists each material and consumable once, and no other");
 
 struct BoardSize {
   const char* name;

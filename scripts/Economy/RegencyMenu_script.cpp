@@ -73,9 +73,7 @@ int MostConsumersOfAGood() {
 }
 REGISTER_SCENE_NUMBER(regencyConsumerSlots, MostConsumersOfAGood());
 /// A slot for each good that can be paired, and one more for the deselector.
-REGISTER_SCENE_NUMBER(
-    regencyGoodSlots,
-    static_cast<int>(std::ranges::count(good::kRecords, good::Kind::kConsumable, &good::Record::kind)) + 1);
+REGISTER_SCENE_NUMBER(regencyGoodSlots, good::CountOf(good::Kind::kConsumable) + 1);
 
 /// A sentence on a consumer {0} and a good {1}. Korean orders its words differently, so it is
 /// translated as a whole.

@@ -29,15 +29,7 @@ constexpr const char* kGoodsByPoints[] = {good::kWood,    good::kStone,     good
                                           good::kJam,     good::kBread,     good::kLobster, good::kApplePie};
 constexpr Color kOutOfReachColor{0, 0, 0, 0.05f};
 
-/// Whether the points table shows every good that is stocked, once.
-constexpr bool EveryGoodHasItsPoints() {
-  for (const good::Record& good : good::kRecords) {
-    const bool stocked = good.kind != good::Kind::kOther;
-    if ((std::ranges::count(kGoodsByPoints, good.name) == 1) != stocked) return false;
-  }
-  return true;
-}
-static_assert(EveryGoodHasItsPoints(),
+static_assert(good::EveryStockedGoodOnce(kGoodsByPoints),
               "kGoodsByPoints lists each material and consumable once, and no other");
 REGISTER_SCENE_NUMBER(pointsTableCells, static_cast<int>(std::size(kGoodsByPoints)));
 
