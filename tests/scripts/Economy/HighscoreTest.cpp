@@ -12,7 +12,9 @@ TEST_F(HighscoreTest, RecordsAreReadAndWrittenByValueAndBoardSize) {
   Launch({.prepare = [](Store& store) { store.SetInt("Stone+Highscore11x7", 12); }});
   HighscoreManager_script& records = *Hub::HighscoreManager;
   EXPECT_EQ(records.HighscoreList11x7[3], 12);
-  EXPECT_EQ(records.HighscoreList7x5, List<int>(41, 0));
+  // Two records for each good that is stocked, and the score.
+  const int stocked = good::CountOf(good::Kind::kMaterial) + good::CountOf(good::Kind::kConsumable);
+  EXPECT_EQ(records.HighscoreList7x5, List<int>(2 * stocked + 1, 0));
 
   records.HighscoreList35x19.back() = 900;
   records.SaveMyself();
