@@ -114,6 +114,8 @@ void StartLevelByButton(const std::string& digits) {
   const int number = std::stoi(digits);
   const auto& buttons = Hub::CampaignScript->LevelButtons;
   if (number < 1 || number > buttons.Count() || number > Hub::GameScript->LevelList.Count()) return;
+  // A blank slot's button is put away, but a press made before the stage changed under it may name it.
+  if (buttons[number - 1]->MyLevel->IsBlank()) return;
   Hub::MenuScript->LoadedLevel = buttons[number - 1]->MyLevel;
   Hub::MenuScript->LoadedLevel->FadeOutThenStart();
   Click();

@@ -116,5 +116,22 @@ TEST_F(CampaignTest, TenPressesInARowOpenAllStagesWhichOfferEveryLevelInOrder) {
   }
 }
 
+TEST_F(CampaignTest, APressThatOutlivedItsStageStartsNoLevelFromABlankSlot) {
+  // A controller's press, made as the next stage slid in, names the button of a slot that it leaves blank.
+  Launch();
+  game->Tap("Campaign_Button");
+  for (int i = 0; i < 10; ++i) game->Tap("CampaignStarsDisplay");
+  TapAll(*game,
+         {"Back_Button", "Campaign_Button", "NextStage_Button", "NextStage_Button", "NextStage_Button"});
+  const auto& buttons = Hub::CampaignScript->LevelButtons;
+  const auto blank =
+      std::ranges::find_if(buttons, [](const auto& button) { return button->MyLevel->IsBlank(); });
+  ASSERT_NE(blank, buttons.end());
+  Hub::UIButtonPress = (*blank)->OrigName;
+  game->Wait(2);
+  EXPECT_EQ(Hub::MenuScript->OpenMenuString, "Campaign Menu");
+  EXPECT_FALSE(Hub::MenuScript->LoadedLevel);
+}
+
 }  // namespace
 }  // namespace hearthmere
