@@ -244,6 +244,15 @@ constexpr const Record* Find(std::string_view name) {
   return nullptr;
 }
 
+/// The place of the building's record, or -1. Checks at compile time go by it: the undefined-behaviour
+/// sanitizer makes a test of a record's address against none a value that the compiler cannot know.
+constexpr int IndexOf(std::string_view name) {
+  for (int index = 0; index < static_cast<int>(std::size(kRecords)); ++index) {
+    if (kRecords[index].name == name) return index;
+  }
+  return -1;
+}
+
 /// The building whose villager has this profession.
 constexpr const Record* WithWorker(std::string_view profession) {
   for (const Record& record : kRecords) {
@@ -270,9 +279,10 @@ constexpr const Record* MakerOf(std::string_view good) {
 
 /// Whether no two records share the text that the field holds, where it holds one.
 constexpr bool Unique(std::string_view Record::*field) {
-  for (const Record& record : kRecords) {
-    for (const Record& other : kRecords) {
-      if (&other != &record && !(record.*field).empty() && record.*field == other.*field) return false;
+  for (std::size_t one = 0; one < std::size(kRecords); ++one) {
+    for (std::size_t other = one + 1; other < std::size(kRecords); ++other) {
+      const std::string_view text = kRecords[one].*field;
+      if (!text.empty() && text == kRecords[other].*field) return false;
     }
   }
   return true;

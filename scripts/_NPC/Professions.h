@@ -11,11 +11,12 @@ namespace hearthmere::profession {
 /// The profession of the building's villager. A building without a record or a villager does not build.
 /// The outdoor workers choose their work by their record's ground and site, so they need no name here.
 consteval const char* Of(std::string_view name) {
-  const building::Record* record = building::Find(name);
-  if (!record || record->worker.empty()) throw "the building has no villager";
+  const int index = building::IndexOf(name);
+  if (index < 0 || building::kRecords[index].worker.empty()) throw "the building has no villager";
+  const std::string_view worker = building::kRecords[index].worker;
   // The records' texts are literals, so the profession's ends where its text does.
-  if (record->worker.data()[record->worker.size()] != '\0') throw "the villager's name is cut";
-  return record->worker.data();
+  if (worker.data()[worker.size()] != '\0') throw "the villager's name is cut";
+  return worker.data();
 }
 
 inline constexpr const char* kMiller = Of(building::kMill);

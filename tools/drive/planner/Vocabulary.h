@@ -248,7 +248,8 @@ static_assert(EveryWorkInItsRow(), "kTunings needs one row for each Work, in the
 
 /// Whether the building's record or a card's good gives the work a product that the planner counts.
 constexpr bool MakesAGood(std::string_view work) {
-  if (const building::Record* record = building::Find(work)) return GoodNamed(record->product) != kNoGood;
+  if (const int record = building::IndexOf(work); record >= 0)
+    return GoodNamed(building::kRecords[record].product) != kNoGood;
   for (const good::Record& good : good::kRecords) {
     if (good.card == work) return true;
   }
@@ -269,10 +270,10 @@ static_assert(ProducersFirst(), "a work that makes a good comes before kStorehou
 constexpr bool BuildingsInTheOrderOfTheirPasses() {
   building::Work last = building::Work::kNone;
   for (const Tuning& tuning : kTunings) {
-    const building::Record* record = building::Find(tuning.name);
-    if (!record || tuning.work >= kProducerCount) continue;
-    if (record->work < last) return false;
-    last = record->work;
+    const int record = building::IndexOf(tuning.name);
+    if (record < 0 || tuning.work >= kProducerCount) continue;
+    if (building::kRecords[record].work < last) return false;
+    last = building::kRecords[record].work;
   }
   return true;
 }
