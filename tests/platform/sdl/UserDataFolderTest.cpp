@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/sdl/Application.h"
+#include "tools/drive/TemporaryFolder.h"
 
 namespace platform {
 namespace {
@@ -41,14 +42,6 @@ class Setting {
 
 class UserDataFolderTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = fs::temp_directory_path() / "hearthmere-folders-XXXXXX";
-    ASSERT_NE(mkdtemp(name.data()), nullptr);
-    root_ = name;
-    usual_ = root_ / ("game-" + std::to_string(getuid()));
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
   /// The folder chosen without a home, with `root_` as the temporary folder.
   fs::path ChosenWithoutHome() const {
     const Setting data("XDG_DATA_HOME", std::nullopt), home("HOME", std::nullopt);
@@ -56,7 +49,9 @@ class UserDataFolderTest : public testing::Test {
     return UserDataFolder("game");
   }
 
-  fs::path root_, usual_;
+  hearthmere::TemporaryFolder temporary_;
+  const fs::path root_ = temporary_.Path();
+  const fs::path usual_ = root_ / ("game-" + std::to_string(getuid()));
 };
 
 TEST_F(UserDataFolderTest, TheSharedTemporaryFolderIsUsedOnlyWhereItIsThePlayersAlone) {

@@ -1,5 +1,6 @@
 /// The store keeps what it is given, whatever happens to its file, its disk or its process.
 #include "platform/store/Store.h"
+#include "tools/drive/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -55,22 +56,16 @@ bool SaveOnFullDisk(Store& store) {
 
 class StoreTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = fs::temp_directory_path() / "hearthmere-store-XXXXXX";
-    ASSERT_NE(mkdtemp(name.data()), nullptr);
-    root_ = name;
-    folder_ = root_ / "data";
-    file_ = folder_ / "hearthmere.db";
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
   void SaveFilled(int value) {
     Store store(folder_);
     Fill(store, value);
     ASSERT_TRUE(store.Save());
   }
 
-  fs::path root_, folder_, file_;
+  hearthmere::TemporaryFolder temporary_;
+  const fs::path root_ = temporary_.Path();
+  const fs::path folder_ = root_ / "data";
+  const fs::path file_ = folder_ / "hearthmere.db";
 };
 
 TEST_F(StoreTest, SavedValuesComeBackWithTheirTypes) {
