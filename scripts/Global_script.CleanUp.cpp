@@ -100,6 +100,7 @@ void ClearInterface() {
   Hub::CameraScript->ShowBottomButtons("Blank", "Blank");
   Hub::CameraScript->CancelScreenShotView();
   // Whatever showed it, the points overview or a followed villager, went with the game.
+  Hub::ScorePanel->HideOverviewQuick();
   Hub::CameraScript->HideDeselector();
   // A map view still on its way counts the tiles of a board that is gone.
   Hub::CameraScript->showTurnsLeftMessage = false;

@@ -4,6 +4,7 @@
 #include "scripts/Economy/BibleMenu_script.h"
 #include "scripts/Economy/CastleButton_script.h"
 #include "scripts/Economy/RegencyMenu_script.h"
+#include "scripts/Economy/ScorePanel_script.h"
 #include "scripts/Economy/Treasury_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
@@ -42,6 +43,8 @@ void CardHolder_script::Update() {
 }
 
 void CardHolder_script::Show() {
+  // The hand stays away under the points overview, which brings it back as it closes.
+  if (ScorePanel->overviewShown) return;
   ShowCardHolder0();
   hidden = false;
 }

@@ -1,5 +1,7 @@
 #include "scripts/Economy/ScorePanel_script.h"
 
+#include <utility>
+
 #include "platform/scene/SceneNumbers.h"
 
 #include "scripts/Board/CardHolder_script.h"
@@ -101,7 +103,8 @@ void ScorePanel_script::HideOverview() {
 
 void ScorePanel_script::HideOverviewQuick() {
   if (OverviewTransform) OverviewTransform->SetZ(depth::kHidden);
-  overviewShown = false;
+  // Its way out goes with it.
+  if (std::exchange(overviewShown, false)) CameraScript->HideDeselector();
 }
 
 void ScorePanel_script::UpdateOverview() {

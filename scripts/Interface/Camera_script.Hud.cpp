@@ -106,7 +106,10 @@ void Camera_script::HideNextMenuButton() { NextMenuButton->SetZ(depth::kHidden);
 void Camera_script::HidePrevMenuButton() { PrevMenuButton->SetZ(depth::kHidden); }
 
 void Camera_script::ShowDeselector() { Deselector->SetZ(depth::kMenu); }
-void Camera_script::HideDeselector() { Deselector->SetZ(depth::kHidden); }
+// Letting go of what was marked under the points overview leaves the overview its way out.
+void Camera_script::HideDeselector() {
+  if (!ScorePanel->overviewShown) Deselector->SetZ(depth::kHidden);
+}
 
 void Camera_script::ShowBottomButtons(const std::string& buttonA, const std::string& buttonB) {
   FillSlot(BottomButtons->Child(0), buttonA);

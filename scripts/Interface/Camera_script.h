@@ -190,6 +190,7 @@ class Camera_script : public Global_script {
   void HideNextMenuButton();
   void HidePrevMenuButton();
   void ShowDeselector();
+  /// Leaves it up while the points overview is, since it is the overview's way out too.
   void HideDeselector();
   /// Labels the two slots, each of which then publishes its English label. "Blank" hides a slot.
   void ShowBottomButtons(const std::string& buttonA, const std::string& buttonB);
