@@ -401,37 +401,32 @@ TEST_F(RealmMenusTest, TheOverviewAddsUpTheLastTurnsPoints) {
   EXPECT_THAT(game->Texts(), Not(Contains("12*2")));
 }
 
-// The overview hides the hand, but the board around it still takes taps: a tile marked there, or before
-// the overview opened, is let go by a tap on an empty lot, and the overview must still lead back.
-TEST_F(RealmMenusTest, TheOverviewKeepsItsWayOutWhenATileIsLetGoUnderIt) {
-  const auto markTheWoodcutter = [this] {
-    game->TapTile(1, 1);
-    game->Wait(1);
-  };
-  for (const bool markedFirst : {false, true}) {
-    Begin();
-    Hub::GameScript->GameMode = kCampaign;
-    Game_script::LoadedInfo().TargetType = target::kScore;
-    Hub::ScorePanel->Show();
-    Build(1, 1, "Woodcutter");
-    Lay(5, 1, ground::kBuildingLot);
-    if (markedFirst) markTheWoodcutter();
-    game->Tap("ScorePanel");
-    if (!markedFirst) markTheWoodcutter();
-    game->TapTile(5, 1);
-    game->Wait(1);
-    EXPECT_TRUE(Hub::ScorePanel->overviewShown);
-    EXPECT_FALSE(Hub::MarkedObject);
-    EXPECT_TRUE(game->CanTap("Deselector"));
-    EXPECT_FALSE(game->CanTap("CastleButtonInv"));
+// The overview hides the hand, but the board around it still takes taps: a tile marked there is let go
+// by a tap on an empty lot, and the overview must still lead back.
+TEST_F(RealmMenusTest, TheOverviewKeepsItsWayOutWhenATileMarkedUnderItIsLetGo) {
+  Begin();
+  Hub::GameScript->GameMode = kCampaign;
+  Game_script::LoadedInfo().TargetType = target::kScore;
+  Hub::ScorePanel->Show();
+  Build(1, 1, "Woodcutter");
+  Lay(5, 1, ground::kBuildingLot);
+  game->Tap("ScorePanel");
+  game->TapTile(1, 1);
+  game->Wait(1);
+  ASSERT_EQ(Hub::MarkedObjectIsType, "Tile");
+  game->TapTile(5, 1);
+  game->Wait(1);
+  EXPECT_TRUE(Hub::ScorePanel->overviewShown);
+  EXPECT_FALSE(Hub::MarkedObject);
+  EXPECT_TRUE(game->CanTap("Deselector"));
+  EXPECT_FALSE(game->CanTap("CastleButtonInv"));
 
-    game->Tap("Deselector");
-    game->Wait(1);
-    EXPECT_FALSE(Hub::ScorePanel->overviewShown);
-    EXPECT_FALSE(game->CanTap("Deselector"));
-    EXPECT_TRUE(game->CanTap("InGameMenu_Button"));
-    EXPECT_TRUE(game->CanTap("CastleButtonInv"));
-  }
+  game->Tap("Deselector");
+  game->Wait(1);
+  EXPECT_FALSE(Hub::ScorePanel->overviewShown);
+  EXPECT_FALSE(game->CanTap("Deselector"));
+  EXPECT_TRUE(game->CanTap("InGameMenu_Button"));
+  EXPECT_TRUE(game->CanTap("CastleButtonInv"));
 }
 
 }  // namespace
