@@ -166,8 +166,9 @@ std::string_view StoreTroubleText(StoreTrouble trouble) {
              "_Fortschritt nicht speicherbar:\ndie Speicherdatei lässt sich nicht öffnen.\nSie bleibt, "
              "wie sie ist.";
     case StoreTrouble::kReadOnly:
-      return "Progress cannot be saved:\nthe save folder is read-only."
-             "_Fortschritt nicht speicherbar:\nder Speicherordner ist schreibgeschützt.";
+      return "Progress cannot be saved:\nthe save folder or a file in it\nis read-only."
+             "_Fortschritt nicht speicherbar:\nder Speicherordner oder eine Datei\ndarin ist "
+             "schreibgeschützt.";
     case StoreTrouble::kNotKept:
       return "No folder for saves can be written.\nProgress will not be kept."
              "_Kein Ordner für Spielstände ist beschreibbar.\nDer Fortschritt wird nicht behalten.";

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "platform/store/Store.h"
 
 namespace platform::store {
@@ -36,13 +38,17 @@ std::string StoreFolder::Load(const EntrySink& sink) {
     Lock();
     // Where a save cannot be finished, the file is only read. Even the rollback of a save that was broken
     // off would write to it, and would leave the journal behind to be rolled over whatever is put back.
-    const bool writable = Writable();
+    const std::optional<fs::path> unwritable = Unwritable();
+    const bool writable = !unwritable;
     if (fs::exists(file_) && writable) database_.emplace(file_).Read(sink_);
     if (fs::exists(file_) && !writable) Database::ForReading(file_).Read(sink_);
     standing_ = Standing::kSound;
     trouble_ = writable ? StoreTrouble::kNone : StoreTrouble::kReadOnly;
     if (trouble_ == StoreTrouble::kNone) return "";
-    return "The data folder " + folder_.string() + " is read-only, so progress cannot be saved.";
+    const char* what = *unwritable == folder_ ? "data folder"
+                       : *unwritable == file_ ? "save file"
+                                              : "journal";
+    return fmt::format("The {} {} is read-only, so progress cannot be saved.", what, unwritable->string());
   } catch (const DatabaseError& error) {
     database_.reset();
     if (error.IsBusy()) throw StoreError("Another program is using " + file_.string() + ".");
@@ -132,11 +138,13 @@ std::string StoreFolder::Recover(const std::string& reason) {
 }
 
 // A save makes the journal beside the file, writes both, and deletes the journal in the end.
-bool StoreFolder::Writable() const {
-  const auto takes_writes = [](const fs::path& path) {
-    return access(path.c_str(), F_OK) != 0 || access(path.c_str(), W_OK) == 0;
-  };
-  return access(folder_.c_str(), W_OK | X_OK) == 0 && takes_writes(file_) && takes_writes(Journal(file_));
+std::optional<fs::path> StoreFolder::Unwritable() const {
+  if (access(folder_.c_str(), W_OK | X_OK) != 0) return folder_;
+  // What is not there yet is made in the folder, which takes writes.
+  for (const fs::path& path : {file_, Journal(file_)}) {
+    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) return path;
+  }
+  return std::nullopt;
 }
 
 fs::path StoreFolder::SetFileAside() {

@@ -39,9 +39,10 @@ class StoreFolder {
   void Lock();
   std::string Recover(const std::string& reason);
   std::filesystem::path SetFileAside();
-  /// Whether a save could be finished: the file, its journal and their folder take writes, as far as the
-  /// system tells beforehand.
-  bool Writable() const;
+  /// The first of the folder, the file and its journal that takes no writes, as far as the system tells
+  /// beforehand; none where a save could be finished.
+  std::optional<std::filesystem::path> Unwritable() const;
+  bool Writable() const { return !Unwritable(); }
   /// Throws, before anything is begun, if a save could not be finished.
   void RefuseUnlessWritable();
 

@@ -313,6 +313,38 @@ TEST_F(StoreTest, WhereASaveCannotBeFinishedNoneIsBegunAndTheJournalIsLeftAsItIs
   }
 }
 
+TEST_F(StoreTest, AStoreThatTakesNoWritesNamesWhatRefusesThem) {
+  SaveFilled(7);
+  const fs::path journal = file_.string() + "-journal";
+  const struct {
+    const char* named;
+    fs::path path;
+    fs::perms perms;
+  } cases[] = {
+      {"data folder", folder_, fs::perms::owner_read | fs::perms::owner_exec},
+      {"save file", file_, fs::perms::owner_read},
+      // An empty journal is none to roll back, but a save would still have to write it.
+      {"journal", journal, fs::perms::owner_read},
+  };
+  for (const auto& [named, path, perms] : cases) {
+    SCOPED_TRACE(named);
+    if (path == journal) std::ofstream{journal};
+    fs::permissions(path, perms);
+    const std::string told =
+        std::string("The ") + named + " " + path.string() + " is read-only, so progress cannot be saved.";
+    EXPECT_EQ(RunAsPlayer(root_,
+                          [&] {
+                            Store store(folder_);
+                            if (store.OpeningTrouble() != StoreTrouble::kReadOnly) return 1;
+                            if (store.OpeningNotice() != told) return 2;
+                            return Count(store, 7) == kKeys ? 0 : 3;
+                          }),
+              0);
+    fs::permissions(path, fs::perms::owner_all);
+    fs::remove(journal);
+  }
+}
+
 TEST_F(StoreTest, AnUnreadableValueGivesItsKeysDefaultAndIsNamedOnce) {
   MakeFile(
       file_,
