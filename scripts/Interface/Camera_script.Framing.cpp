@@ -68,6 +68,11 @@ Rect Camera_script::OnScreen(const Object& piece, Vec2 shift, bool seenOnly) con
   return box;
 }
 
+Rect Camera_script::OnScreenMoved(const Object& piece, Vec2 shift) const {
+  // A shift in the world, undone by the piece's own turn and scale.
+  return OnScreen(piece, piece.World().Inverse().Direction(glm::dvec2(shift)));
+}
+
 Rect Camera_script::RoomLeftBy(const List<Rect>& pieces, Rim rim) const {
   // Every rectangle between the pieces' edges is tried; the one that shows the board largest wins.
   const Rect screen{{0, 0}, {Screen::Width(), Screen::Height()}};
@@ -105,11 +110,7 @@ Rect Camera_script::RoomLeftBy(const List<Rect>& pieces, Rim rim) const {
 
 Rect Camera_script::PlayRoom() const {
   List<Rect> pieces;
-  const auto shifted = [&](Object& piece, Vec2 shift) {
-    // A shift in the world, undone by the piece's own turn and scale.
-    const Vec2 local = piece.World().Inverse().Direction(glm::dvec2(shift));
-    pieces.push_back(OnScreen(piece, local));
-  };
+  const auto shifted = [&](Object& piece, Vec2 shift) { pieces.push_back(OnScreenMoved(piece, shift)); };
   // The level's bar comes down to its place, wherever it is now, and pushes the icons below it along.
   Vec2 barDown{0};
   if (GameScript->InCampaign()) {
@@ -343,8 +344,11 @@ void Camera_script::FramePreview() {
                     OnScreen(*PrevMenuButton, Vec2(0), true), OnScreen(*NextMenuButton, Vec2(0), true)};
   if (MenuScript->OpenMenu) {
     for (const Object* child : MenuScript->OpenMenu->Children()) {
-      // The highscore button comes a moment later in the top right corner; its room is kept for it.
-      pieces.push_back(OnScreen(*child, Vec2(0), child->Name() != "TopRightIcon"));
+      // The highscore button comes a moment later in the top right corner; its room is kept for it there,
+      // wherever it stands before it comes.
+      const bool comesLater = child->Name() == "TopRightIcon";
+      pieces.push_back(comesLater ? OnScreenMoved(*child, TopRightOfScreen->XY() - child->XY())
+                                  : OnScreen(*child, Vec2(0), true));
     }
   }
   const float screen = static_cast<float>(Screen::Width()) * Screen::Height();

@@ -14,6 +14,7 @@
 #include "scripts/Levels/FinalStarDisplay_script.h"
 #include "scripts/Levels/LevelStarInfoScreen_script.h"
 #include "scripts/Levels/LevelTarget_script.h"
+#include "scripts/Levels/MapCreator_script.h"
 #include "scripts/Routines.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/TileAndCard/Card_script.h"
@@ -123,6 +124,8 @@ void Camera_script::MyResolutionChangeCode() {
   ScrollsManager->InfoScroll->PlaceAgain();
   AchievementManager->FollowOrientation();
   LevelStarInfoScreen->Place();
+  // The picker's highscore button keeps to the screen's corner.
+  MapCreator->UpdateHighscoresButton();
   if (followingWorker) DesiredZoom = GetFollowWorkerZoomFloat();
   // Framed once the interface stands where it will, since the framing measures it.
   if (framed) TakeTheDefaultFraming();
@@ -145,8 +148,12 @@ void Camera_script::Reframe(Framing framing) {
   const bool standing = !focusing;
   (this->*framing)();
   if (!standing) return;
-  JumpTo(DesiredPosition, DesiredZoom);
-  Arrive();
+  // A framing that glides is taken at once by a view that stood; one that jumps, as the picker's, has
+  // taken it already, and the goal of the last glide is no part of it.
+  if (focusing) {
+    JumpTo(DesiredPosition, DesiredZoom);
+    Arrive();
+  }
   framing_ = framing;
   FinalStarDisplay->EndSlide();
 }

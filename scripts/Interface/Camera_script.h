@@ -272,6 +272,8 @@ class Camera_script : public Global_script {
   /// The box on the screen, in pixels, around the colliders of the piece and all below it, as it would
   /// stand moved by `shift` in its own units; with `seenOnly`, of those before the camera alone.
   Rect OnScreen(const Object& piece, Vec2 shift = Vec2(0), bool seenOnly = false) const;
+  /// The same for the piece moved by `shift` in the world.
+  Rect OnScreenMoved(const Object& piece, Vec2 shift) const;
   /// How much of the board a framing keeps in sight: its playable tiles, these with the frame that the
   /// ring draws around them, or the whole board with its ring.
   enum class Rim { kTiles, kFrame, kRing };

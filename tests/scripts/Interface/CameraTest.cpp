@@ -101,13 +101,14 @@ class CameraTest : public BoardTest {
     }
   }
   /// Every picture and text of the interface that is drawn, by name, with its box on the screen in pixels,
-  /// and the board's playable tiles: what a screen that lays the board out around its pieces shows.
+  /// the board's playable tiles and the zoom: what a screen that lays the board out around its pieces shows.
   struct Drawn {
     std::vector<std::pair<std::string, Rect>> pieces;
     Rect board;
+    float zoom;
   };
   static Drawn DrawnNow() {
-    Drawn drawn{.board = BoardOnScreen()};
+    Drawn drawn{.board = BoardOnScreen(), .zoom = View().Cam->size};
     const std::function<void(const Object&)> visit = [&](const Object& object) {
       if (!object.Active()) return;
       const Affine seen = View().Cam->ToScreen() * object.World();
@@ -145,6 +146,7 @@ class CameraTest : public BoardTest {
         << fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f}) for ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
                        seen.board.min.x, seen.board.min.y, seen.board.max.x, seen.board.max.y,
                        fresh.board.min.x, fresh.board.min.y, fresh.board.max.x, fresh.board.max.y);
+    EXPECT_NEAR(seen.zoom, fresh.zoom, 1e-3f * fresh.zoom) << where << " the zoom";
     const auto names = [](const Drawn& drawn) {
       std::multiset<std::string> all;
       for (const auto& piece : drawn.pieces) all.insert(piece.first);
@@ -206,6 +208,13 @@ class CameraTest : public BoardTest {
     game->Tap("CreateMap_Button");
     WaitForMenu(*game, menu::kMapPicker);
     game->Wait(2);
+  }
+  /// Up to a sandbox map's own introduction, which waits for the tap that starts the game.
+  void EnterSandboxIntroduction(int map) {
+    OpenPicker(map);
+    game->Tap("StartSandboxGameButton");
+    game->WaitUntil("the sandbox's introduction", [this] { return game->Logged("Message now!"); });
+    game->Wait(1);
   }
   /// Up to the first page of the credits, standing alone on the screen.
   void ShowCredits() {
@@ -403,6 +412,12 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
       {"the map view", inLevel({"MapView_Button"})},
       {"the star targets", inLevel({"StarInfo_Button"})},
       {"a lost game", [this] { LoseLevel(); }},
+      {"the sandbox's introduction", [this] { EnterSandboxIntroduction(9); }, true},
+      {"the sandbox picker, its map with a best score",
+       [this] {
+         Hub::MapCreator->AllLevels[3]->HighscoreList.front() = 1200;
+         OpenPicker(3);
+       }},
   };
   for (const auto& [screen, reach, framesTheMap] : kScreens) {
     std::map<std::pair<int, int>, Drawn> fresh;
