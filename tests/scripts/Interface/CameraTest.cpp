@@ -229,13 +229,18 @@ class CameraTest : public BoardTest {
     Hub::ScrollsManager->InfoScroll->Show();
     game->Wait(1.5f);
   }
-  /// Up to the bible of a sandbox game with a church.
+  /// Up to the bible of a sandbox game with a church, with too little faith for a redraw: the price tags
+  /// then stand still, where an affordable one pulses.
   void OpenBible() {
     EnterSandbox(9);
     Lay(1, 1, ground::kBuildingLot);
     game->Frames(1);
     At(1, 1).SetBuilding(building::kChurch);
-    SetStock(good::kFaith, 20);
+    // The view that a game begun with the church gives: the bible's button is one of those that the
+    // board keeps clear of.
+    View().ZoomToTheBoard();
+    Settle();
+    SetStock(good::kFaith, 5);
     Hub::FaithPointsPanel->LoadScore();
     Open("BibleMenuButton");
   }
@@ -418,6 +423,7 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
          Hub::MapCreator->AllLevels[3]->HighscoreList.front() = 1200;
          OpenPicker(3);
        }},
+      {"the bible", [this] { OpenBible(); }},
   };
   for (const auto& [screen, reach, framesTheMap] : kScreens) {
     std::map<std::pair<int, int>, Drawn> fresh;
