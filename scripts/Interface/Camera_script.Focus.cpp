@@ -92,10 +92,16 @@ void Camera_script::ZoomInToDefaultOnTransform(Object& target) {
   ShowCardHolder(true);
 }
 
-void Camera_script::ZoomInOnTransform(Object& /*target*/) {
+void Camera_script::ZoomInOnTransform(Object& /*target*/) { CloseInOnTheMarker(); }
+
+void Camera_script::CloseInOnTheMarker() {
+  // Once put away, the marker leaves the close view where the player has it.
+  if (!Camera::Sees(GameMarkerScript->Self().Z() - Self().Z())) return;
   const Vec2 drop = landscape ? GlobalVectorUp * kTileZoomDrop : Vec2(0);
   GlideTo(GameMarkerScript->Self().XY() - drop, GetTileZoomFloat());
   TargetZoomString = "tilezoom";
+  // Where the view looks depends on the screen's turn, which a resize may change.
+  framing_ = &Camera_script::CloseInOnTheMarker;
 }
 
 void Camera_script::KeepTransformInView(Object& target) {

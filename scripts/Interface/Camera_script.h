@@ -335,6 +335,8 @@ class Camera_script : public Global_script {
   void Reframe(Framing framing);
   /// The room above a finished level's buttons alone, once the screenshot view has taken its stars.
   void FrameMapAboveButtons();
+  /// The close view of the game marker, as the carousel has it.
+  void CloseInOnTheMarker();
   /// The present glide was asked for by GlideToDefault.
   bool glidingToDefault_ = false;
   /// The default view asked for, or reached, looks from the board's middle rather than from a place.

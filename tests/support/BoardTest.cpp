@@ -14,6 +14,10 @@ namespace hearthmere {
 
 void BoardTest::StartOnBareBoard(Profile profile) {
   Launch(std::move(profile));
+  StartOnBareBoardHere();
+}
+
+void BoardTest::StartOnBareBoardHere() {
   EnterSandbox(0);
   Hub::GameScript->AllBuildings.clear();
   Hub::BoardScript->CreateNew(7, 7);

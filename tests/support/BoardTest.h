@@ -12,6 +12,8 @@ class BoardTest : public GameTest {
 
   /// Starts a sandbox game on a 7 x 7 grid that is bare but for the castle at (3, 3), its gate south.
   void StartOnBareBoard(Profile profile = {});
+  /// The same in the game that runs, on the screen that it has.
+  void StartOnBareBoardHere();
 
   static Tile_script& At(int column, int row);
   /// Lays a tile without a turn, and frees its neighbours.

@@ -246,7 +246,7 @@ class CameraTest : public BoardTest {
   }
   /// A building lot snapped beside a road, with the carousel of what it may hold.
   void OpenCarousel() {
-    StartOnBareBoard();
+    StartOnBareBoardHere();
     Lay(3, 4, ground::kRoadJunction);
     SetStock(good::kWood, 30);
     Snap(Hold(0, ground::kBuildingLot, 3), 2, 4);
@@ -424,6 +424,7 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
          OpenPicker(3);
        }},
       {"the bible", [this] { OpenBible(); }},
+      {"the building carousel", [this] { OpenCarousel(); }},
   };
   for (const auto& [screen, reach, framesTheMap] : kScreens) {
     std::map<std::pair<int, int>, Drawn> fresh;
