@@ -107,10 +107,11 @@ class CameraTest : public BoardTest {
     Rect board;
     float zoom;
   };
-  static Drawn DrawnNow() {
+  /// Without the backdrop, which drifts with the board as the view follows a villager.
+  static Drawn DrawnNow(bool withBackdrop = true) {
     Drawn drawn{.board = BoardOnScreen(), .zoom = View().Cam->size};
     const std::function<void(const Object&)> visit = [&](const Object& object) {
-      if (!object.Active()) return;
+      if (!object.Active() || (!withBackdrop && &object == View().Background.Get())) return;
       const Affine seen = View().Cam->ToScreen() * object.World();
       if (Camera::Sees(object.Z() - View().Self().Z())) {
         if (const Ref<SpriteView> sprite = object.Get<SpriteView>();
@@ -137,15 +138,19 @@ class CameraTest : public BoardTest {
     });
     return drawn;
   }
-  static void ExpectSameDrawn(const Drawn& seen, const Drawn& fresh, std::string_view where) {
+  /// A board that moves on its own, under a followed villager, is compared by its zoom alone.
+  static void ExpectSameDrawn(const Drawn& seen, const Drawn& fresh, std::string_view where,
+                              bool boardStands = true) {
     const auto near = [](const Rect& a, const Rect& b) {
       return glm::distance(a.min, b.min) < 1.5f && glm::distance(a.max, b.max) < 1.5f;
     };
-    EXPECT_TRUE(near(seen.board, fresh.board))
-        << where << " the board "
-        << fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f}) for ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
-                       seen.board.min.x, seen.board.min.y, seen.board.max.x, seen.board.max.y,
-                       fresh.board.min.x, fresh.board.min.y, fresh.board.max.x, fresh.board.max.y);
+    if (boardStands) {
+      EXPECT_TRUE(near(seen.board, fresh.board))
+          << where << " the board "
+          << fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f}) for ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                         seen.board.min.x, seen.board.min.y, seen.board.max.x, seen.board.max.y,
+                         fresh.board.min.x, fresh.board.min.y, fresh.board.max.x, fresh.board.max.y);
+    }
     EXPECT_NEAR(seen.zoom, fresh.zoom, 1e-3f * fresh.zoom) << where << " the zoom";
     const auto names = [](const Drawn& drawn) {
       std::multiset<std::string> all;
@@ -215,6 +220,14 @@ class CameraTest : public BoardTest {
     game->Tap("StartSandboxGameButton");
     game->WaitUntil("the sandbox's introduction", [this] { return game->Logged("Message now!"); });
     game->Wait(1);
+  }
+  /// Up to the camera following the castle's villager, after a double tap on its tile.
+  void FollowTheKing() {
+    EnterLevel(1);
+    const int castle = Hub::GlobalNavigationController->CastleTileIntList.front();
+    for (int tap = 0; tap < 2; ++tap) game->TapTile(castle % Hub::BoardSizeX, castle / Hub::BoardSizeX);
+    ASSERT_TRUE(View().followingWorker);
+    game->Wait(2);
   }
   /// Up to the first page of the credits, standing alone on the screen.
   void ShowCredits() {
@@ -397,6 +410,8 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
     std::function<void()> reach;
     /// The screen lays the whole map out in the room that its pieces leave.
     bool framesTheMap = false;
+    /// The view follows a villager, who walks on: it is to stay in view.
+    bool follows = false;
   } kScreens[] = {
       {"the introduction", [this] { EnterIntroduction(); }, true},
       {"the finished level", [this] { FinishLevel(false); }, true},
@@ -425,14 +440,15 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
        }},
       {"the bible", [this] { OpenBible(); }},
       {"the building carousel", [this] { OpenCarousel(); }},
+      {"a followed villager", [this] { FollowTheKing(); }, false, true},
   };
-  for (const auto& [screen, reach, framesTheMap] : kScreens) {
+  for (const auto& [screen, reach, framesTheMap, follows] : kScreens) {
     std::map<std::pair<int, int>, Drawn> fresh;
     for (const auto& [width, height] : kTurns) {
       Launch(
           {.landscape = width > height, .width = std::min(width, height), .height = std::max(width, height)});
       reach();
-      fresh[{width, height}] = DrawnNow();
+      fresh[{width, height}] = DrawnNow(!follows);
       if (!framesTheMap) continue;
       // Each of them shows the whole map in the frame that its ring draws, which reaches about this far
       // beyond the outer tiles, as a share of a tile.
@@ -449,7 +465,13 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
     for (const auto& [width, height] : kTurns) {
       game->Reshape(width, height);
       game->Frames(2);
-      ExpectSameDrawn(DrawnNow(), fresh[{width, height}], fmt::format("{} at {}x{}", screen, width, height));
+      const std::string where = fmt::format("{} at {}x{}", screen, width, height);
+      ExpectSameDrawn(DrawnNow(!follows), fresh[{width, height}], where, !follows);
+      if (follows) {
+        EXPECT_TRUE(Rect({0, 0}, {width, height})
+                        .Contains(View().Cam->WorldToScreen(View().WorkerToFollowTransform->XY())))
+            << where << " the villager";
+      }
     }
   }
 }
