@@ -128,6 +128,9 @@ Routine Game_script::GameStartCoroutine2() {
   DeckMessageScript->HideMapSizeSign();
   LevelTitleScript->SetForSandbox();
   MenuScript->ShowMenu(loaded ? menu::kGameStart : menu::kNewGameStart);
+  // The picker framed the map beside its own buttons; the introduction's title, deck and invitation to
+  // start stand elsewhere.
+  CameraScript->FrameIntroduction();
   co_await Seconds(kLookAtSandbox);
 
   Log("Message now!");

@@ -218,7 +218,9 @@ class CameraTest : public BoardTest {
   void EnterSandboxIntroduction(int map) {
     OpenPicker(map);
     game->Tap("StartSandboxGameButton");
-    game->WaitUntil("the sandbox's introduction", [this] { return game->Logged("Message now!"); });
+    // The view glides from the picker's framing into the introduction's.
+    game->WaitUntil("the sandbox's introduction",
+                    [this] { return game->Logged("Message now!") && !View().focusing; });
     game->Wait(1);
   }
   /// Up to the camera following the castle's villager, after a double tap on its tile.
@@ -459,6 +461,8 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
       EXPECT_TRUE(Rect({0, 0}, {width, height}).Contains(board.min - frame) &&
                   Rect({0, 0}, {width, height}).Contains(board.max + frame))
           << screen << " at " << width << "x" << height;
+      // ... and in the room that its pieces leave.
+      EXPECT_THAT(game->Cramped(), testing::IsEmpty()) << screen << " at " << width << "x" << height;
     }
     Launch();
     reach();
