@@ -16,6 +16,7 @@
 #include "scripts/Levels/LevelTarget_script.h"
 #include "scripts/Levels/Level_script.h"
 #include "scripts/Levels/MapCreator_script.h"
+#include "scripts/Routines.h"
 #include "scripts/TileAndCard/Tile_script.h"
 #include "scripts/_NPC/GlobalNavigationController_script.h"
 #include "tests/support/BoardTest.h"
@@ -242,7 +243,21 @@ class CameraTest : public BoardTest {
     EnterLevel(1);
     Hub::ScrollsManager->InfoScroll->SetByString(key, kPlainScroll);
     Hub::ScrollsManager->InfoScroll->Show();
-    game->Wait(1.5f);
+    UntilTheScrollStandsStill();
+  }
+  /// Up to the first page of one of the glossary's categories, opened from the pause menu of level 1.
+  void OpenGlossary(std::string_view category) {
+    EnterLevel(1);
+    for (const std::string_view button : {"InGameMenu_Button", "Glossary Menu", "09 Close_Button"})
+      Open(button);
+    Open(category);
+    UntilTheScrollStandsStill();
+  }
+  /// A scroll's type line blinks for two seconds after the scroll is filled, and a screen is compared
+  /// with it standing.
+  void UntilTheScrollStandsStill() {
+    game->WaitUntil("the type line to stand",
+                    [] { return !Hub::ScrollsManager->InfoScroll->IsRunning(routine::kBlinkNewCoroutine); });
   }
   /// Up to the bible of a sandbox game with a church, with too little faith for a redraw: the price tags
   /// then stand still, where an affordable one pulses.
@@ -443,6 +458,8 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
       {"the bible", [this] { OpenBible(); }},
       {"the building carousel", [this] { OpenCarousel(); }},
       {"a followed villager", [this] { FollowTheKing(); }, false, true},
+      {"an info scroll over a level", [this] { ShowScroll(building::kWoodcutter); }},
+      {"the glossary", [this] { OpenGlossary("Glossary Buildings"); }},
   };
   for (const auto& [screen, reach, framesTheMap, follows] : kScreens) {
     std::map<std::pair<int, int>, Drawn> fresh;
