@@ -50,6 +50,27 @@ TEST_F(LayoutCheckTest, FindsAButtonOverACardAndAPlateOverATile) {
   EXPECT_THAT(game->Covered(), Contains(testing::StartsWith("Tray covers tile")));
 }
 
+TEST_F(LayoutCheckTest, SeesAScrollsTextOverItsPictureOrItsButton) {
+  Launch();
+  EnterLevel(1);
+  InfoScroll_script& scroll = *Hub::ScrollsManager->InfoScroll;
+  scroll.SetByString(scroll::kProduction, kDismissibleScroll);
+  scroll.Show();
+  game->Frames(1);
+  ASSERT_THAT(game->Covered(), IsEmpty());
+  // The scroll is a page, and the check still sees its own texts over what they are laid out around.
+  for (const auto& [text, onto, found] :
+       {std::tuple{scroll.InfoText, "PictureMount", "covers its picture"},
+        {scroll.TitleText, "09 Close_Button", "covers 09 Close_Button"},
+        {scroll.TypeText, "10 DoNotShowAgain_Button", "covers 10 DoNotShowAgain_Button"}}) {
+    Object& line = text->Self();
+    const Vec3 home = line.LocalPosition();
+    line.SetXY(scroll.Self().Child(onto).XY());
+    EXPECT_THAT(game->Covered(), Contains(testing::HasSubstr(found)));
+    line.SetLocalPosition(home);
+  }
+}
+
 TEST_F(LayoutCheckTest, SeesAPlateMadeOfAPictureAloneOverTheMap) {
   Launch();
   game->Tap("Campaign_Button");

@@ -99,6 +99,8 @@ constexpr float kSeenAlpha = 0.5f;
 constexpr std::string_view kShadowPicture = "soft-shadow";
 /// How the check names an achievement's notice.
 constexpr std::string_view kNotice = "notice ";
+/// The plate on which the scroll's picture and all its layers lie.
+constexpr std::string_view kScrollPicture = "PictureMount";
 
 /// A piece of the screen as the layout check sees it.
 struct Piece {
@@ -214,6 +216,45 @@ void AddScrollHead(List<Piece>& pieces) {
   if (!title.enabled || title.text.empty() || !BeforeCamera(title.Self())) return;
   pieces.push_back({Piece::kHead, title.Self(), OnScreen(title.Self(), title.Layout().extent),
                     "head of the scroll \"" + StripMarkup(title.text) + "\"", true});
+}
+
+/// A shown scroll is a page, whose own pieces the layout check leaves alone; but its texts are laid out
+/// around its picture and its buttons, and none of them is to run over those. A button's own label is
+/// a part of it.
+void FindScrollTextsOverItsPieces(List<std::string>& found) {
+  const Ref<ScrollsManager_script> scrolls = Global_script::ScrollsManager;
+  const Ref<Camera_script> camera = Global_script::CameraScript;
+  if (!scrolls || !scrolls->InfoScroll || !scrolls->InfoScroll->shown || !camera) return;
+  Object& scroll = scrolls->InfoScroll->Self();
+  Object& picture = scroll.Child(kScrollPicture);
+  List<Piece> pieces{{Piece::kPlate, picture, camera->PicturesOnScreen(picture), "its picture"}};
+  List<Piece> texts;
+  const std::function<void(Object&, bool)> visit = [&](Object& object, bool inButton) {
+    if (!BeforeCamera(object)) return;
+    // A button that takes no taps, such as the close button under the last credits page's own, is
+    // covered with its label.
+    const Ref<Collider> collider = object.Get<Collider>();
+    if (collider && object.Get<Global_script>()) {
+      if (collider->enabled) {
+        pieces.push_back({Piece::kButton, object, OnScreen(object, collider->Extent()), object.Name()});
+      }
+      inButton = true;
+    }
+    const Ref<TextMesh> text = object.Get<TextMesh>();
+    if (!inButton && text && text->enabled && text->color.a > 0 && !text->Layout().glyphs.empty()) {
+      texts.push_back({Piece::kMessage, object, OnScreen(object, text->Layout().extent),
+                       "the scroll's text \"" + StripMarkup(text->text) + "\""});
+    }
+    for (Object* child : object.Children()) visit(*child, inButton);
+  };
+  for (Object* child : scroll.Children()) visit(*child, false);
+  for (const Piece& text : texts) {
+    for (const Piece& piece : pieces) {
+      if (Shrunk(text.box).Overlaps(Shrunk(piece.box))) {
+        AddOnce(found, fmt::format("{} covers {}", text.name, piece.name));
+      }
+    }
+  }
 }
 
 /// The board's playable tiles, when all of them are in view: a board larger than the screen is looked at
@@ -542,6 +583,7 @@ List<std::string> Driver::Covered() const {
   if (pageDepth == std::numeric_limits<float>::infinity() && ShowsTheBoard()) AddBoard(pieces, introduction);
   AddScrollHead(pieces);
   List<std::string> found;
+  FindScrollTextsOverItsPieces(found);
   for (const Piece& over : pieces) {
     // The page itself, and what lies behind it, are not the check's concern; but a notice's description
     // stands before every page, and is not to hide a scroll's head.

@@ -356,8 +356,14 @@ TEST_F(InfoScrollTest, TheGlossaryPagesThroughACategoryAndLeadsBack) {
   EXPECT_EQ(Hub::MenuScript->OpenMenuString, "Glossary Menu");
 }
 
+/// A screen's sides in portrait.
+struct Sides {
+  int width, height;
+  friend void PrintTo(const Sides& sides, std::ostream* out) { *out << sides.width << "x" << sides.height; }
+};
+
 class EveryScrollTest : public InfoScrollTest,
-                        public testing::WithParamInterface<std::tuple<std::string, bool>> {
+                        public testing::WithParamInterface<std::tuple<std::string, Sides, bool>> {
  protected:
   void ExpectReadable(const std::string& what) {
     EXPECT_THAT(game->Cramped(), IsEmpty()) << what;
@@ -366,8 +372,8 @@ class EveryScrollTest : public InfoScrollTest,
 };
 
 TEST_P(EveryScrollTest, IsCompleteAndFitsItsPaper) {
-  const auto& [language, landscape] = GetParam();
-  Launch({.landscape = landscape, .language = language});
+  const auto& [language, sides, landscape] = GetParam();
+  Launch({.landscape = landscape, .language = language, .width = sides.width, .height = sides.height});
   OpenGlossary();
   ExpectReadable("the categories");
 
@@ -385,6 +391,8 @@ TEST_P(EveryScrollTest, IsCompleteAndFitsItsPaper) {
     Open(entry.key, kDismissibleScroll);
     ExpectReadable(entry.key);
   }
+  // The credits follow a scroll that has closed, and its question has gone with it.
+  Scroll().Hide();
   for (int page = 0; page < 7; ++page) {
     Open(fmt::format("Credits{}", page));
     ExpectReadable("the credits");
@@ -396,7 +404,10 @@ TEST_P(EveryScrollTest, IsCompleteAndFitsItsPaper) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScrollTest,
-                         testing::Combine(testing::Values("EN", "DE", "KO"), testing::Bool()));
+                         testing::Combine(testing::Values("EN", "DE", "KO"),
+                                          testing::Values(Sides{540, 960}, Sides{720, 1280}, Sides{768, 1024},
+                                                          Sides{1080, 2400}),
+                                          testing::Bool()));
 
 }  // namespace
 }  // namespace hearthmere
