@@ -138,6 +138,18 @@ void InfoScroll_script::PlaceAgain() {
   if (shown) Self().SetLocalPosition(kShownLocalPosition);
 }
 
+Rect InfoScroll_script::PaperOnScreen() const {
+  if (!shown) return {};
+  // The rollers reach across the paper's width and stand at its ends; its soft shadow is no part of it.
+  const Object& paper = Self().Child("Paper");
+  Rect box = CameraScript->PicturesOnScreen(*QueueIndicator);
+  for (const char* roller : {"TopRoller", "BottomRoller"}) {
+    const Rect seen = CameraScript->PicturesOnScreen(paper.Child(roller));
+    box = {glm::min(box.min, seen.min), glm::max(box.max, seen.max)};
+  }
+  return box;
+}
+
 void InfoScroll_script::CoverMenuArrows() {
   // The menu arrows stand in front of the menus but not of an open scroll, so while it is open they
   // are neither drawn nor pressed. Whether they are shown stays the menus' business.

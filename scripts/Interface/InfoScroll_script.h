@@ -26,6 +26,9 @@ class InfoScroll_script : public Global_script {
   void Show();
   /// Stands again where it is shown, once the interface has been laid out for a new screen.
   void PlaceAgain();
+  /// The box on the screen around the shown scroll's paper, its rollers and the edges of the scrolls
+  /// that wait; none while it is hidden.
+  Rect PaperOnScreen() const;
   /// A delayed show cannot be cancelled.
   void ShowInOneSecond();
   void ShowInTwoSeconds();

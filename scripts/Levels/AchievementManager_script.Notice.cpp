@@ -36,13 +36,13 @@ List<Rect> WithRoom(List<Rect> boxes) {
   return boxes;
 }
 
-/// A scroll is no menu: it opens over play as well, and its title says what it is about.
-List<Rect> ScrollHeads() {
+/// A scroll is a page of its own, over play as over a menu, and the notice keeps off all of it: behind
+/// the scroll it would show in part, and its description, which stands before every page, would lie
+/// over the scroll's picture and text.
+List<Rect> ShownScroll() {
   const InfoScroll_script& scroll = *Global_script::ScrollsManager->InfoScroll;
-  const Camera_script& camera = *Global_script::CameraScript;
-  const Object& title = scroll.TitleText->Self();
-  if (!scroll.shown || !Camera::Sees(title.Z() - camera.Self().Z())) return {};
-  return {(camera.Cam->ToScreen() * title.World()).Around(scroll.TitleText->Layout().extent)};
+  if (!scroll.shown) return {};
+  return {scroll.PaperOnScreen()};
 }
 
 /// The screens that show the board: a game in play and the finished map.
@@ -66,12 +66,10 @@ Rect AchievementManager_script::NoticeBox() const {
 
 List<Rect> AchievementManager_script::NoticeObstacles(Keep keep) const {
   List<Rect> boxes = MessageToPlayerSystem->InterfaceBoxes();
+  boxes.Append(ShownScroll());
   if (keep == Keep::kControls) return WithRoom(std::move(boxes));
-  for (const Rect& head : ScrollHeads()) boxes.push_back(head);
-  if (keep == Keep::kHeads) return WithRoom(std::move(boxes));
-  const InfoScroll_script& scroll = *ScrollsManager->InfoScroll;
   const Affine toScreen = CameraScript->Cam->ToScreen();
-  // The headings and captions of an open menu and of a shown scroll.
+  // The headings and captions of an open menu.
   const std::function<void(const Object&)> visit = [&](const Object& object) {
     if (!object.Active()) return;
     const Ref<TextMesh> text = object.Get<TextMesh>();
@@ -81,7 +79,6 @@ List<Rect> AchievementManager_script::NoticeObstacles(Keep keep) const {
     for (const Object* child : object.Children()) visit(*child);
   };
   if (MenuScript->OpenMenu) visit(*MenuScript->OpenMenu);
-  if (scroll.shown) visit(scroll.Self());
   // A finished level's stars and score.
   if (MenuScript->OpenMenuString == menu::kGameFinished && GameScript->InCampaign()) {
     const auto seen = [&](const SpriteView& sprite) {
@@ -135,22 +132,55 @@ void AchievementManager_script::PlaceNotice() {
   if (!notice_) return;
   // The notice keeps off all that the list names, smaller where it must; where there is no room for
   // that, it may lie over the score bar and the message bar's place, then over the board, which it lets
-  // the taps through to, then over a menu's or a scroll's texts, and then over a scroll's title. It never
-  // covers a button, a card or the goods list; with no place for that either, as where a scroll lies over
-  // a menu's cards, it still keeps off the scroll's title where it can, and else its corner at its own
-  // size. There it stays until the screen changes.
+  // the taps through to, and then over a menu's texts. It never covers a button, a card, the goods list
+  // or a shown scroll: beside a scroll that leaves no room, it waits for the scroll to close. With no
+  // place otherwise, it stands in its corner at its own size until the screen changes.
   noticeStuck_.reset();
-  for (const Keep keep : {Keep::kEverything, Keep::kBoard, Keep::kTexts, Keep::kHeads, Keep::kControls}) {
+  noticeWaits_ = false;
+  for (const Keep keep : {Keep::kEverything, Keep::kBoard, Keep::kTexts, Keep::kControls}) {
     if (PlaceNoticeOff(NoticeObstacles(keep))) {
       noticeKeeps_ = keep;
       return;
     }
   }
   noticeKeeps_ = Keep::kControls;
+  if (ScrollsManager->InfoScroll->shown) return WaitForTheScroll();
   noticeStuck_.emplace(MenuScript->OpenMenuString, Screen::Width(), Screen::Height());
-  if (PlaceNoticeOff(WithRoom(ScrollHeads()))) return;
   notice_->SetLocalScale(noticeScale_);
   notice_->SetPosition(CameraScript->AchievementUnlockPosition->Position());
+}
+
+bool AchievementManager_script::NoticeMeetsTheScroll() const {
+  const Rect box = NoticeBox();
+  return HasRoom(box) &&
+         std::ranges::any_of(ShownScroll(), [&](const Rect& scroll) { return scroll.Overlaps(box); });
+}
+
+void AchievementManager_script::FollowTheScroll() {
+  if (noticeWaits_) {
+    noticeWaitedSeconds_ += Time::Delta();
+    // Once the scroll has closed the notice shows; its place is looked for as the screen stands then.
+    if (!ScrollsManager->InfoScroll->shown) noticeToPlace_ = true;
+  } else if (NoticeMeetsTheScroll()) {
+    // A scroll that opens over it, also as it swells, sends it to wait at once; whether there is room
+    // beside the scroll is seen once it has swollen.
+    WaitForTheScroll();
+    noticeToPlace_ = true;
+  }
+}
+
+void AchievementManager_script::WaitForTheScroll() {
+  noticeWaits_ = true;
+  notice_->SetZ(depth::kHidden);
+}
+
+Routine AchievementManager_script::SeenFor(float seconds) {
+  // Without a wait this is the plain wait, frame for frame; the time that the notice waited is added on.
+  noticeWaitedSeconds_ = 0;
+  for (float owed = seconds; owed > 0; owed = std::exchange(noticeWaitedSeconds_, 0)) {
+    co_await Seconds(owed);
+    co_await Until([this] { return !noticeWaits_; });
+  }
 }
 
 bool AchievementManager_script::PlaceNoticeOff(const List<Rect>& obstacles) {

@@ -47,6 +47,7 @@ void AchievementManager_script::Update() {
   if (notice_ && noticeWasSettling_ && !settling) noticeToPlace_ = true;
   noticeWasSettling_ = settling;
   if (notice_) KeepNoticeShape();
+  if (notice_) FollowTheScroll();
   if (notice_ && !notice_->Get<Achievement_script>()->animating && (noticeToPlace_ || NoticeIsInTheWay())) {
     noticeToPlace_ = false;
     PlaceNotice();
@@ -107,15 +108,17 @@ Routine AchievementManager_script::UnlockFirstAchievementFromList() {
   noticeScale_ = tile->Self().LocalScale();
   noticeLayer_ = CameraScript->MyGUIlayer->LocalScale();
   PlaceNotice();
+  co_await Until([this] { return !noticeWaits_; });
   tile->ActivateAnimation();
   co_await Until([&tile] { return !tile->animating; });
 
+  co_await Until([this] { return !noticeWaits_; });
   AnnounceUnlock();
   MenuScript->UpdateGiftButton();
-  co_await Seconds(kNoticeSeconds);
+  co_await SeenFor(kNoticeSeconds);
 
   notice_ = nullptr;
-  noticeToPlace_ = false;
+  noticeToPlace_ = noticeWaits_ = false;
   // Back at its place on its page, as the screen stands now.
   PutAtHome(*tile);
   tile->Self().Box().enabled = true;

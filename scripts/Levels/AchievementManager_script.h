@@ -87,16 +87,16 @@ class AchievementManager_script : public Global_script {
   Vec2 noticeScale_{1}, noticeLayer_{1};
   /// Where it found no place: the screen's menu and size. It tries again when either changes.
   std::optional<std::tuple<std::string, int, int>> noticeStuck_;
-  /// Moves the notice from its corner to the nearest place where it covers nothing of the list below.
+  /// Moves the notice from its corner to the nearest place where it covers nothing of the list below,
+  /// or has it wait for a shown scroll that leaves it no room.
   void PlaceNotice();
   /// Puts the notice at the nearest place off all of these, at the largest size that finds one; false
   /// where none does.
   bool PlaceNoticeOff(const List<Rect>& obstacles);
-  /// What a notice keeps off: the buttons, cards and goods plates on the screen; also a shown scroll's
-  /// title; also the texts of an open menu and of a shown scroll, and a finished level's stars and
-  /// score; also the laid and the free tiles of a board in view; and also the score bar and the message
-  /// bar's place.
-  enum class Keep { kControls, kHeads, kTexts, kBoard, kEverything };
+  /// What a notice keeps off: the buttons, cards and goods plates on the screen and a shown scroll;
+  /// also the texts of an open menu, and a finished level's stars and score; also the laid and the free
+  /// tiles of a board in view; and also the score bar and the message bar's place.
+  enum class Keep { kControls, kTexts, kBoard, kEverything };
   List<Rect> NoticeObstacles(Keep keep) const;
   /// What it was placed clear of.
   Keep noticeKeeps_ = Keep::kControls;
@@ -104,6 +104,18 @@ class AchievementManager_script : public Global_script {
   bool noticeWasSettling_ = false, noticeToPlace_ = false;
   /// The notice has come to cover something that can be pressed, or leaves the screen.
   bool NoticeIsInTheWay() const;
+  /// The notice lies over a shown scroll.
+  bool NoticeMeetsTheScroll() const;
+  /// Sends the notice to wait when a scroll opens over it, and brings it back once the scroll closes.
+  void FollowTheScroll();
+  /// Where a shown scroll leaves no room beside it, the notice waits behind the camera until the scroll
+  /// closes, and its time does not run meanwhile.
+  void WaitForTheScroll();
+  /// Seconds in which the notice is seen.
+  Routine SeenFor(float seconds);
+  /// It waits for a scroll, and how long it has waited since its time last counted.
+  bool noticeWaits_ = false;
+  float noticeWaitedSeconds_ = 0;
   /// A screen of another shape stretches the interface's layer; the notice keeps its own shape, and
   /// its share of the screen's height, and looks for its place anew.
   void KeepNoticeShape();

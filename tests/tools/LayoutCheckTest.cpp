@@ -1,6 +1,7 @@
 // The driver's layout check: what covers a button, a card or a tile of a board in view.
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Economy/Treasury_script.h"
+#include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
 #include "scripts/Interface/Menu_script.h"
@@ -201,6 +202,22 @@ void ExpectNoticeClear(Driver& game, const Achievement_script& tile, const std::
   }
 }
 
+/// The notice stands before the camera.
+bool NoticeSeen(const Achievement_script& tile) {
+  return Camera::Sees(tile.Self().Z() - Hub::CameraScript->Self().Z());
+}
+
+/// A notice over which a scroll is shown stands beside it, clear of it and of all else, or waits unseen
+/// until it closes. True where it stands beside it.
+bool ExpectNoticeBesideTheScroll(Driver& game, const Achievement_script& tile, const std::string& screen) {
+  if (NoticeSeen(tile)) {
+    ExpectNoticeClear(game, tile, screen + ", beside the scroll");
+    return true;
+  }
+  EXPECT_THAT(game.Cramped(), IsEmpty()) << screen << ", waiting for the scroll";
+  return false;
+}
+
 TEST_F(LayoutCheckTest, AnAchievementsNoticeCoversNoButtonCardGoodsOrMessageInPlayAndOverTheChest) {
   for (const auto& [width, height] : {std::pair{540, 960}, {768, 1024}, {1080, 2400}}) {
     for (const bool landscape : {false, true}) {
@@ -228,11 +245,14 @@ TEST_F(LayoutCheckTest, AnAchievementsNoticeCoversNoButtonCardGoodsOrMessageInPl
       game->Frames(2);
       ExpectNoticeClear(*game, first, shape + ", a notice in play and its message");
       shoot("message");
-      // The chest opened under it moves it off the chest's cards.
+      // The chest opened under it moves it off the chest's cards, once the chest's scroll has gone.
       game->Tap("TreasuryButton");
       game->Wait(1);
       ASSERT_EQ(Hub::MenuScript->OpenMenuString, menu::kTreasury) << shape;
       ASSERT_TRUE(Hub::AchievementManager->unlockInProgress) << shape;
+      ExpectNoticeBesideTheScroll(*game, first, shape + ", the chest opened under a notice");
+      game->Tap("09 Close_Button");
+      game->Frames(2);
       ExpectNoticeClear(*game, first, shape + ", the chest opened under a notice");
       game->WaitUntil("the notice's end", [] { return !Hub::AchievementManager->unlockInProgress; });
       // And one that begins over the open chest.
@@ -241,19 +261,66 @@ TEST_F(LayoutCheckTest, AnAchievementsNoticeCoversNoButtonCardGoodsOrMessageInPl
       shoot("chest");
       game->WaitUntil("the notice's end", [] { return !Hub::AchievementManager->unlockInProgress; });
       game->Tap("TreasuryButton");
-      // A scroll that opens under a notice in play moves it off the scroll's title and text.
+      // A scroll that opens under a notice in play, as it swells too, has it stand beside the scroll or
+      // wait for it.
       Achievement_script& third = raise(2);
       Hub::ScrollsManager->QueueTutorialMessage(scroll::kProduction, kPlainScroll);
       game->WaitUntil("the scroll", [] { return Hub::ScrollsManager->InfoScroll->shown; });
+      game->Frames(1);
+      ExpectNoticeBesideTheScroll(*game, third, shape + ", a scroll opened under a notice");
       game->Wait(1);
-      ExpectNoticeClear(*game, third, shape + ", a scroll opened under a notice");
+      ExpectNoticeBesideTheScroll(*game, third, shape + ", a scroll opened under a notice");
       shoot("scroll");
-      // And the check sees a notice over the scroll's head.
-      const Object& head = Hub::ScrollsManager->InfoScroll->TitleText->Self();
+      // And the check sees a notice over the scroll.
+      const Vec3 place = third.Self().Position();
+      third.Self().SetPosition(Hub::CameraScript->AchievementUnlockPosition->Position());
       const Camera& camera = *Hub::CameraScript->Cam;
       const Vec2 middle = camera.ScreenToWorld(Hub::CameraScript->PicturesOnScreen(third.Self()).Centre());
-      third.Self().SetXY(third.Self().XY() + head.XY() - middle);
-      EXPECT_THAT(game->Covered(), Contains(testing::HasSubstr("covers head of the scroll"))) << shape;
+      third.Self().SetXY(third.Self().XY() + Hub::ScrollsManager->InfoScroll->Self().XY() - middle);
+      EXPECT_THAT(game->Covered(), Contains(testing::HasSubstr("covers the scroll \"Production\""))) << shape;
+      third.Self().SetPosition(place);
+    }
+  }
+}
+
+TEST_F(LayoutCheckTest, ANoticeRaisedOverAShownScrollStandsBesideItOrWaitsWithItsMessageUntilItCloses) {
+  for (const auto& [width, height] : {std::pair{540, 960}, {720, 1280}, {768, 1024}, {1080, 2400}}) {
+    for (const bool landscape : {false, true}) {
+      const std::string shape = fmt::format("{}x{} {}", width, height, landscape ? "landscape" : "portrait");
+      Launch({.landscape = landscape, .language = "KO", .width = width, .height = height});
+      EnterLevel(1);
+      // As the first wood's turn raises both.
+      Hub::ScrollsManager->QueueTutorialMessage(scroll::kProduction, kPlainScroll);
+      Achievement_script& tile = *Hub::AchievementManager->AllAchievements[0];
+      Hub::AchievementManager->UnlockAchievement(tile.Self().Name());
+      game->WaitUntil("the notice", [&] { return tile.Self().Parent() == Hub::CameraScript->MyGUIlayer; });
+      const std::string announcement =
+          Game_script::LanguageCutout("Achievement unlocked.\n_Erfolg freigeschaltet.\n");
+      const auto announced = [&] {
+        return Hub::MessageToPlayerSystem->MessageText->text.find(announcement) != std::string::npos;
+      };
+      const auto shoot = [&](const std::string& name) {
+        if (const char* shots = std::getenv("HEARTHMERE_SHOTS")) {
+          game->Shot(fmt::format("{}/{}_{}x{}_{}.png", shots, name, width, height, landscape ? "l" : "p"));
+        }
+      };
+      // Longer than a notice takes: one that waits neither runs out nor is told of meanwhile.
+      bool beside = false;
+      for (int look = 0; look < 4; ++look) {
+        game->Frames(2);
+        beside = ExpectNoticeBesideTheScroll(*game, tile, shape) || beside;
+        EXPECT_TRUE(beside || !announced()) << shape;
+        game->Wait(2);
+      }
+      shoot("notice_over_scroll");
+      if (beside) continue;
+      EXPECT_TRUE(Hub::AchievementManager->unlockInProgress) << shape;
+      game->Tap("09 Close_Button");
+      game->Frames(2);
+      ExpectNoticeClear(*game, tile, shape + ", after the scroll");
+      game->WaitUntil("the message", announced);
+      shoot("notice_after_scroll");
+      game->WaitUntil("the notice's end", [] { return !Hub::AchievementManager->unlockInProgress; });
     }
   }
 }

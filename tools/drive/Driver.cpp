@@ -104,12 +104,12 @@ constexpr std::string_view kScrollPicture = "PictureMount";
 
 /// A piece of the screen as the layout check sees it.
 struct Piece {
-  enum Kind { kPlate, kButton, kMessage, kCard, kTile, kHead };
+  enum Kind { kPlate, kButton, kMessage, kCard, kTile, kScroll };
   Kind kind;
   Ref<Object> object;
   Rect box;
   std::string name;
-  /// A tile of a board larger than the screen, or a scroll's head, which only a notice is not to cover.
+  /// A tile of a board larger than the screen, or a shown scroll, which only a notice is not to cover.
   bool underNoticesOnly = false;
 };
 
@@ -207,15 +207,14 @@ void AddMessages(const Scene& scene, List<Piece>& pieces) {
   }
 }
 
-/// The title of a shown scroll, which says what the scroll is about; only an achievement's notice, whose
-/// description stands before the scroll, is looked at over it.
-void AddScrollHead(List<Piece>& pieces) {
+/// A shown scroll, which is a page of its own; only an achievement's notice, whose description stands
+/// before every page, is looked at over it.
+void AddScroll(List<Piece>& pieces) {
   const Ref<ScrollsManager_script> scrolls = Global_script::ScrollsManager;
   if (!scrolls || !scrolls->InfoScroll || !scrolls->InfoScroll->shown) return;
-  const TextMesh& title = *scrolls->InfoScroll->TitleText;
-  if (!title.enabled || title.text.empty() || !BeforeCamera(title.Self())) return;
-  pieces.push_back({Piece::kHead, title.Self(), OnScreen(title.Self(), title.Layout().extent),
-                    "head of the scroll \"" + StripMarkup(title.text) + "\"", true});
+  const InfoScroll_script& scroll = *scrolls->InfoScroll;
+  pieces.push_back(
+      {Piece::kScroll, scroll.Self(), scroll.PaperOnScreen(), "the scroll \"" + scroll.ENTitle + "\"", true});
 }
 
 /// A shown scroll is a page, whose own pieces the layout check leaves alone; but its texts are laid out
@@ -317,7 +316,7 @@ bool Covers(const Piece& over, const Piece& under) {
   const Ref<GameMarker_script> marker = Global_script::GameMarkerScript;
   if (under.kind == Piece::kTile && marker && IsWithin(*over.object, marker->Self())) return false;
   // Only what stands nearer the camera covers; a panel behind its own buttons carries them.
-  return under.kind == Piece::kHead || over.object->Z() < under.object->Z();
+  return under.kind == Piece::kScroll || over.object->Z() < under.object->Z();
 }
 
 }  // namespace
@@ -581,17 +580,18 @@ List<std::string> Driver::Covered() const {
   const std::string& menu = Global_script::MenuScript ? Global_script::MenuScript->OpenMenuString : "";
   const bool introduction = menu.starts_with(menu::kGameStart);
   if (pageDepth == std::numeric_limits<float>::infinity() && ShowsTheBoard()) AddBoard(pieces, introduction);
-  AddScrollHead(pieces);
+  AddScroll(pieces);
   List<std::string> found;
   FindScrollTextsOverItsPieces(found);
   for (const Piece& over : pieces) {
     // The page itself, and what lies behind it, are not the check's concern; but a notice's description
-    // stands before every page, and is not to hide a scroll's head.
+    // stands before every page, and is not to lie over a shown scroll.
     const bool notice = over.name.starts_with(kNotice);
     if (over.object->Z() >= pageDepth && !notice) continue;
     for (const Piece& under : pieces) {
-      const bool head = notice && under.kind == Piece::kHead;
-      if ((head || (under.object->Z() < pageDepth && over.object->Z() < pageDepth)) && Covers(over, under)) {
+      const bool scroll = notice && under.kind == Piece::kScroll;
+      if ((scroll || (under.object->Z() < pageDepth && over.object->Z() < pageDepth)) &&
+          Covers(over, under)) {
         AddOnce(found, fmt::format("{} covers {}", over.name, under.name));
       }
     }
