@@ -133,28 +133,32 @@ TEST_F(LevelScreensTest, TheStarButtonSpellsTheTargetsOutUntilTheNextPress) {
   }
 }
 
-TEST_F(LevelScreensTest, TheTargetsLeftAfterTheLevelHasEndedBehindThemBringNoButtonsOfPlayBack) {
-  Enter(target::kInventoryCount, good::kPotato);
-  game->Tap("StarInfo_Button");
-  Hub::GameScript->GameFinished();
-  WaitForMenu(*game, "GameFinishedMenu");
-  game->TapAt({10, 300});
-  EXPECT_EQ(Hub::MenuScript->OpenMenuString, "GameFinishedMenu");
-  for (const char* hidden : {"MapView_Button", "InGameMenu_Button", "StarInfo_Button", "CastleButtonInv"})
-    EXPECT_FALSE(game->CanTap(hidden)) << hidden;
-}
-
-TEST_F(LevelScreensTest, TheTargetsGoWithTheGameThatTheyWereOpenedIn) {
-  Enter(target::kInventoryCount, good::kPotato);
-  game->Tap("StarInfo_Button");
-  // The pause menu's way out, pressed just before the targets came.
-  Hub::UIButtonPress = "SaveAndQuit_Button";
-  game->Frames(1);
-  Hub::UIButtonPress.clear();
-  WaitForMenu(*game, "Main Menu");
-  game->TapAt({10, 300});
-  for (const char* hidden : {"MapView_Button", "InGameMenu_Button", "TreasuryButton", "CastleButtonInv"})
-    EXPECT_FALSE(game->CanTap(hidden)) << hidden;
+// The targets wait for a click to close them, and closing them brings the buttons of play back. A level
+// that has ended behind them, or a game that has gone, must get none of them.
+TEST_F(LevelScreensTest, TheTargetsLeftAfterTheirGameHasEndedBringNoButtonsOfPlayBack) {
+  const struct {
+    const char* ending;
+    void (*end)();
+    const char* menu;
+  } cases[] = {
+      {"the level is won", [] { Hub::GameScript->GameFinished(); }, "GameFinishedMenu"},
+      // The pause menu's way out, pressed just before the targets came.
+      {"the game is left", [] { Hub::UIButtonPress = "SaveAndQuit_Button"; }, "Main Menu"},
+  };
+  for (const auto& [ending, end, menu] : cases) {
+    SCOPED_TRACE(ending);
+    Enter(target::kInventoryCount, good::kPotato);
+    game->Tap("StarInfo_Button");
+    end();
+    game->Frames(1);
+    Hub::UIButtonPress.clear();
+    WaitForMenu(*game, menu);
+    game->TapAt({10, 300});
+    EXPECT_EQ(Hub::MenuScript->OpenMenuString, menu);
+    for (const char* hidden :
+         {"MapView_Button", "InGameMenu_Button", "StarInfo_Button", "TreasuryButton", "CastleButtonInv"})
+      EXPECT_FALSE(game->CanTap(hidden)) << hidden;
+  }
 }
 
 TEST_F(LevelScreensTest, EveryLevelNamesItsGoodsAsItsLanguageWritesThem) {
