@@ -237,10 +237,14 @@ Routine Game_script::ZoomInAndDeal(bool loaded) {
 }
 
 void Game_script::HandOverToPlayer() {
-  CameraScript->ShowFreeMenuIcons();
   FaithPointsPanel->LoadScore();
   InGameLevelTarget->AdjustPanels();
-  ScorePanel->Show();
+  // The realm's buttons lead to the pause menu during the deal. A menu still open keeps the buttons of play
+  // away, as it does in play, and brings them back as it closes.
+  if (MenuScript->OpenMenuString.empty()) {
+    CameraScript->ShowFreeMenuIcons();
+    ScorePanel->Show();
+  }
   MenuScript->TouchBlocker->SetActive(false);
   gameStart = false;
   gameInProgress = true;

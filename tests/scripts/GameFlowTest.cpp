@@ -2,6 +2,7 @@
 #include "platform/scene/Engine.h"
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
+#include "scripts/Depths.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
@@ -243,6 +244,30 @@ TEST_F(GameFlowTest, AStartThatIsCalledOffLeavesNothingBehind) {
   const List<std::string>& supplies = Game_script::LoadedInfo().StartingResources;
   EXPECT_EQ(Hub::InventoryAndStatistics->GetInventoryCount(supplies[0]), std::stoi(supplies[1]));
   EXPECT_EQ(Hub::InventoryAndStatistics->GetStorageMax(good::kWood), 50);
+}
+
+TEST_F(GameFlowTest, AStartThatEndsUnderThePauseMenuLeavesTheButtonsOfPlayToItsClose) {
+  Launch();
+  Hub::MenuScript->sandboxWarningshown = true;
+  game->Tap("CreateMap_Button");
+  WaitForMenu(*game, "CreateMapMenu1");
+  game->Tap("StartSandboxGameButton");
+  WaitForMenu(*game, "GameStartMenu2");
+  game->Wait(2);
+  game->Tap("TapToStart_Button");
+  // The realm's buttons come with the hand, and lead to the pause menu while the cards are dealt.
+  game->WaitUntil(
+      "the hand", [&] { return game->CanTap("CastleButtonInv"); }, 5);
+  TapAll(*game, {"CastleButtonInv", "InGameMenu_Button"});
+  ASSERT_TRUE(Hub::gameStart);
+  game->WaitUntil(
+      "the game", [] { return Hub::GameScript->gameInProgress; }, 10);
+  EXPECT_EQ(Hub::MenuScript->OpenMenuString, "In Game Menu");
+  EXPECT_EQ(Hub::CameraScript->FreeMenuIcons->Z(), depth::kHidden);
+
+  game->Tap("Continue_Button");
+  for (const char* button : {"InGameMenu_Button", "MapView_Button", "CastleButtonInv"})
+    EXPECT_TRUE(game->CanTap(button)) << button;
 }
 
 }  // namespace
