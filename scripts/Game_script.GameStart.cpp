@@ -238,12 +238,15 @@ Routine Game_script::ZoomInAndDeal(bool loaded) {
 
 void Game_script::HandOverToPlayer() {
   FaithPointsPanel->LoadScore();
+  // Places the counters, and brings up the faith counter where a church stands.
   InGameLevelTarget->AdjustPanels();
-  // The realm's buttons lead to the pause menu during the deal. A menu still open keeps the buttons of play
-  // away, as it does in play, and brings them back as it closes.
+  // The realm's buttons lead to the pause menu during the deal. A menu still open keeps the buttons and
+  // counters of play away, as it does in play, and brings them back as it closes.
   if (MenuScript->OpenMenuString.empty()) {
     CameraScript->ShowFreeMenuIcons();
     ScorePanel->Show();
+  } else {
+    FaithPointsPanel->Hide();
   }
   MenuScript->TouchBlocker->SetActive(false);
   gameStart = false;

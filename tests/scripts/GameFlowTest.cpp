@@ -3,6 +3,7 @@
 #include "scripts/Board/Board_script.h"
 #include "scripts/Board/CardHolder_script.h"
 #include "scripts/Depths.h"
+#include "scripts/Economy/FaithPointsPanel_script.h"
 #include "scripts/Game_script.h"
 #include "scripts/Interface/Camera_script.h"
 #include "scripts/Interface/InfoScroll_script.h"
@@ -247,27 +248,34 @@ TEST_F(GameFlowTest, AStartThatIsCalledOffLeavesNothingBehind) {
 }
 
 TEST_F(GameFlowTest, AStartThatEndsUnderThePauseMenuLeavesTheButtonsOfPlayToItsClose) {
-  Launch();
-  Hub::MenuScript->sandboxWarningshown = true;
-  game->Tap("CreateMap_Button");
-  WaitForMenu(*game, "CreateMapMenu1");
-  game->Tap("StartSandboxGameButton");
-  WaitForMenu(*game, "GameStartMenu2");
-  game->Wait(2);
-  game->Tap("TapToStart_Button");
-  // The realm's buttons come with the hand, and lead to the pause menu while the cards are dealt.
-  game->WaitUntil(
-      "the hand", [&] { return game->CanTap("CastleButtonInv"); }, 5);
-  TapAll(*game, {"CastleButtonInv", "InGameMenu_Button"});
-  ASSERT_TRUE(Hub::gameStart);
-  game->WaitUntil(
-      "the game", [] { return Hub::GameScript->gameInProgress; }, 10);
-  EXPECT_EQ(Hub::MenuScript->OpenMenuString, "In Game Menu");
-  EXPECT_EQ(Hub::CameraScript->FreeMenuIcons->Z(), depth::kHidden);
+  // A game loaded with a church has the faith counter among them.
+  for (const bool church : {false, true}) {
+    SCOPED_TRACE(church ? "with a church" : "without a church");
+    Launch();
+    Hub::MenuScript->sandboxWarningshown = true;
+    game->Tap("CreateMap_Button");
+    WaitForMenu(*game, "CreateMapMenu1");
+    game->Tap("StartSandboxGameButton");
+    WaitForMenu(*game, "GameStartMenu2");
+    game->Wait(2);
+    game->Tap("TapToStart_Button");
+    // The realm's buttons come with the hand, and lead to the pause menu while the cards are dealt.
+    game->WaitUntil(
+        "the hand", [&] { return game->CanTap("CastleButtonInv"); }, 5);
+    TapAll(*game, {"CastleButtonInv", "InGameMenu_Button"});
+    ASSERT_TRUE(Hub::gameStart);
+    Hub::GameScript->churchActive = church;
+    game->WaitUntil(
+        "the game", [] { return Hub::GameScript->gameInProgress; }, 10);
+    EXPECT_EQ(Hub::MenuScript->OpenMenuString, "In Game Menu");
+    EXPECT_EQ(Hub::CameraScript->FreeMenuIcons->Z(), depth::kHidden);
+    EXPECT_FALSE(Hub::FaithPointsPanel->InView());
 
-  game->Tap("Continue_Button");
-  for (const char* button : {"InGameMenu_Button", "MapView_Button", "CastleButtonInv"})
-    EXPECT_TRUE(game->CanTap(button)) << button;
+    game->Tap("Continue_Button");
+    for (const char* button : {"InGameMenu_Button", "MapView_Button", "CastleButtonInv"})
+      EXPECT_TRUE(game->CanTap(button)) << button;
+    EXPECT_EQ(Hub::FaithPointsPanel->InView(), church);
+  }
 }
 
 }  // namespace
