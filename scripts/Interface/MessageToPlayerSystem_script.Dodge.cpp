@@ -34,6 +34,12 @@ float BoxArea(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 void MessageToPlayerSystem_script::Update() {
   if (!messageOn || !Background->enabled) return;
   if (Blocks(ShiftedBox(shift_), false)) return Dodge();
+  // A finished map may still glide to its place when the bar finds no room off it; once the view stands,
+  // the bar looks once more.
+  if (overMap_ && !CameraScript->focusing) {
+    overMap_ = false;
+    if (Blocks(ShiftedBox(shift_), true)) return Dodge();
+  }
   // Where the bar was put aside, it comes back once its own place is free again.
   if (shift_ != Vec2(0) && !Blocks(ShiftedBox(Vec2(0)), true)) Shift(Vec2(0));
 }
@@ -125,6 +131,7 @@ void MessageToPlayerSystem_script::Dodge() {
     };
     // The nearest free place above or below where the layout put the bar; only where there is none, as
     // beside a slender landscape screen's menu, one to the side.
+    overMap_ = !withMap && CameraScript->focusing && MenuScript->OpenMenuString == menu::kGameFinished;
     for (int step = 0; step <= kMostSteps; ++step) {
       for (const float lift : {step * kStep, -step * kStep}) {
         if (clear({0, lift})) return Shift({0, lift});

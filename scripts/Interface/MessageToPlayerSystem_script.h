@@ -55,6 +55,8 @@ class MessageToPlayerSystem_script : public Global_script {
   void Shift(Vec2 shift);
 
   Vec2 shift_{0};
+  /// It found no place off a finished map while the view was still on its way, and lies over the map.
+  bool overMap_ = false;
 
   Routine CloseAfterSecondsCoroutine();
   Routine ShowMessagePermamentlyAfterSecondsCoroutine();

@@ -412,12 +412,13 @@ TEST_F(LayoutCheckTest, AFinishedSandboxMapIsFramedAnewWhenTheScreenTurns) {
 }
 
 TEST_F(LayoutCheckTest, ANoticeAndItsMessageOnAFinishedLevelKeepOffItsMapStarsAndButtons) {
+  // The message's two lines stand at their full height in English and German, and shrink in Korean.
   for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2400}}) {
     for (const bool landscape : {false, true}) {
-      for (const int level : {1, 24}) {
-        const std::string shape =
-            fmt::format("level {}, {}x{} {}", level, width, height, landscape ? "landscape" : "portrait");
-        Launch({.landscape = landscape, .language = "KO", .width = width, .height = height});
+      for (const auto& [level, language] : {std::pair{1, "KO"}, {24, "KO"}, {24, "EN"}, {24, "DE"}}) {
+        const std::string shape = fmt::format("level {}, {}x{} {} in {}", level, width, height,
+                                              landscape ? "landscape" : "portrait", language);
+        Launch({.landscape = landscape, .language = language, .width = width, .height = height});
         EnterLevel(level);
         FillAllButOneTile();
         PlayAimlessly(*game, 1);
@@ -448,8 +449,8 @@ TEST_F(LayoutCheckTest, ANoticeAndItsMessageOnAFinishedLevelKeepOffItsMapStarsAn
         game->Frames(2);
         ExpectNoticeClear(*game, tile, shape + ", a notice and its message", noRoom);
         if (const char* shots = std::getenv("HEARTHMERE_SHOTS")) {
-          game->Shot(
-              fmt::format("{}/finished_{}_{}x{}_{}.png", shots, level, width, height, landscape ? "l" : "p"));
+          game->Shot(fmt::format("{}/finished_{}_{}x{}_{}_{}.png", shots, level, width, height,
+                                 landscape ? "l" : "p", language));
         }
         game->WaitUntil("the notice's end", [] { return !Hub::AchievementManager->unlockInProgress; });
         game->Frames(2);
