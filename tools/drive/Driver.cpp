@@ -207,12 +207,19 @@ void AddMessages(const Scene& scene, List<Piece>& pieces) {
   }
 }
 
+/// The info scroll while it is shown, else none.
+const InfoScroll_script* ShownScroll() {
+  const Ref<ScrollsManager_script> scrolls = Global_script::ScrollsManager;
+  if (!scrolls || !scrolls->InfoScroll || !scrolls->InfoScroll->shown) return nullptr;
+  return scrolls->InfoScroll.Get();
+}
+
 /// A shown scroll, which is a page of its own; only an achievement's notice, whose description stands
 /// before every page, is looked at over it.
 void AddScroll(List<Piece>& pieces) {
-  const Ref<ScrollsManager_script> scrolls = Global_script::ScrollsManager;
-  if (!scrolls || !scrolls->InfoScroll || !scrolls->InfoScroll->shown) return;
-  const InfoScroll_script& scroll = *scrolls->InfoScroll;
+  const InfoScroll_script* shown = ShownScroll();
+  if (!shown) return;
+  const InfoScroll_script& scroll = *shown;
   pieces.push_back(
       {Piece::kScroll, scroll.Self(), scroll.PaperOnScreen(), "the scroll \"" + scroll.ENTitle + "\"", true});
 }
@@ -221,10 +228,10 @@ void AddScroll(List<Piece>& pieces) {
 /// around its picture and its buttons, and none of them is to run over those. A button's own label is
 /// a part of it.
 void FindScrollTextsOverItsPieces(List<std::string>& found) {
-  const Ref<ScrollsManager_script> scrolls = Global_script::ScrollsManager;
+  const InfoScroll_script* shown = ShownScroll();
   const Ref<Camera_script> camera = Global_script::CameraScript;
-  if (!scrolls || !scrolls->InfoScroll || !scrolls->InfoScroll->shown || !camera) return;
-  Object& scroll = scrolls->InfoScroll->Self();
+  if (!shown || !camera) return;
+  Object& scroll = shown->Self();
   Object& picture = scroll.Child(kScrollPicture);
   List<Piece> pieces{{Piece::kPlate, picture, camera->PicturesOnScreen(picture), "its picture"}};
   List<Piece> texts;

@@ -145,12 +145,12 @@ class CameraTest : public BoardTest {
     const auto near = [](const Rect& a, const Rect& b) {
       return glm::distance(a.min, b.min) < 1.5f && glm::distance(a.max, b.max) < 1.5f;
     };
+    const auto text = [](const Rect& r) {
+      return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", r.min.x, r.min.y, r.max.x, r.max.y);
+    };
     if (boardStands) {
       EXPECT_TRUE(near(seen.board, fresh.board))
-          << where << " the board "
-          << fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f}) for ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
-                         seen.board.min.x, seen.board.min.y, seen.board.max.x, seen.board.max.y,
-                         fresh.board.min.x, fresh.board.min.y, fresh.board.max.x, fresh.board.max.y);
+          << where << " the board " << text(seen.board) << " for " << text(fresh.board);
     }
     EXPECT_NEAR(seen.zoom, fresh.zoom, 1e-3f * fresh.zoom) << where << " the zoom";
     const auto names = [](const Drawn& drawn) {
@@ -168,9 +168,6 @@ class CameraTest : public BoardTest {
     for (std::size_t i = 0; i < seen.pieces.size(); ++i) {
       const auto& [name, box] = seen.pieces[i];
       EXPECT_EQ(name, fresh.pieces[i].first) << where;
-      const auto text = [](const Rect& r) {
-        return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", r.min.x, r.min.y, r.max.x, r.max.y);
-      };
       EXPECT_TRUE(near(box, fresh.pieces[i].second))
           << where << " " << name << ": " << text(box) << " for " << text(fresh.pieces[i].second);
     }
@@ -475,8 +472,8 @@ TEST_F(CameraTest, EveryScreenIsLaidOutAfterAResizeAsAFreshStartLaysItOut) {
       const Rect& board = fresh[{width, height}].board;
       const float frame = kFrameDrawn * (board.max.x - board.min.x) /
                           (width > height ? Hub::BoardSizeY - 2 : Hub::BoardSizeX - 2);
-      EXPECT_TRUE(Rect({0, 0}, {width, height}).Contains(board.min - frame) &&
-                  Rect({0, 0}, {width, height}).Contains(board.max + frame))
+      const Rect screenBox({0, 0}, {width, height});
+      EXPECT_TRUE(screenBox.Contains(board.min - frame) && screenBox.Contains(board.max + frame))
           << screen << " at " << width << "x" << height;
       // ... and in the room that its pieces leave.
       EXPECT_THAT(game->Cramped(), testing::IsEmpty()) << screen << " at " << width << "x" << height;
